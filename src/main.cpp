@@ -1,7 +1,13 @@
+#include "app/form1.h"
+#include "app/hotlabel.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    registerGameFonts();
+    Form1 form;
+    form.showCentred();
+    return QApplication::exec();
 }

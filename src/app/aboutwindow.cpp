@@ -1,0 +1,76 @@
+#include "app/aboutwindow.h"
+
+#include "app/aboutdesign.h"
+#include "app/hotlabel.h"
+#include "app/inputstate.h"
+#include "app/windowdrag.h"
+
+#include <QPainter>
+
+AboutWindow::AboutWindow()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_picture(QStringLiteral(":/pictures/about.png"))
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(toQString(AboutCaption));
+    setFixedSize(AboutClientArea.toPixelRect().size());
+    setMouseTracking(true);
+
+    // Created back to front: the hover picture under the CLOSE key, the close mark over the strip.
+    m_closeHover = new HotLabel(this, "Image1", AboutCloseHoverPlace);
+    m_closeHover->setPixmap(QPixmap(QStringLiteral(":/pictures/close-hover.png")));
+    m_closeHover->hide();
+    auto* handle = new HotLabel(this, "lblHandle", AboutDragStripPlace);
+    auto* closeKey = new HotLabel(this, "lblClose", AboutCloseKeyPlace);
+    auto* closeMark = new HotLabel(this, "lblClose2", AboutCloseMarkPlace);
+
+    m_drag = new WindowDrag(this, handle);
+    connect(handle, &HotLabel::mouseMoved, this, [this](std::int16_t button) { lblHandle_MouseMove(button); });
+    connect(closeKey, &HotLabel::mouseMoved, this, &AboutWindow::lblClose_MouseMove);
+    connect(closeKey, &HotLabel::clicked, this, &AboutWindow::lblClose_Click);
+    connect(closeMark, &HotLabel::clicked, this, &AboutWindow::lblClose2_Click);
+}
+
+void AboutWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), gameColor(AboutBackColor));
+    painter.drawPixmap(0, 0, m_picture);
+}
+
+void AboutWindow::mouseMoveEvent(QMouseEvent*)
+{
+    Form_MouseMove();
+}
+
+void AboutWindow::HideCloseHover()
+{
+    m_closeHover->hide();
+}
+
+void AboutWindow::Form_MouseMove()
+{
+    HideCloseHover();
+}
+
+void AboutWindow::lblClose_MouseMove()
+{
+    HideCloseHover();
+    m_closeHover->show();
+}
+
+void AboutWindow::lblClose_Click()
+{
+    close();
+}
+
+void AboutWindow::lblClose2_Click()
+{
+    close();
+}
+
+void AboutWindow::lblHandle_MouseMove(std::int16_t button)
+{
+    if (button & LeftButtonBit)
+        m_drag->follow();
+}

@@ -1,0 +1,150 @@
+#include "app/form1.h"
+
+#include "app/hotlabel.h"
+#include "app/hoverpictures.h"
+#include "app/inputstate.h"
+#include "app/shelldesign.h"
+#include "app/stackingorder.h"
+#include "app/windowdrag.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+Form1::Form1(GameServices services)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , m_services(std::move(services))
+    , m_background(QStringLiteral(":/pictures/background.png"))
+{
+    if (!m_services.endProgram)
+        m_services.endProgram = [] { QCoreApplication::exit(0); };
+
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(toQString(MainCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setFixedSize(MainClientArea.toPixelRect().size());
+    setMouseTracking(true);
+
+    m_hover = new HoverPictures(this);
+    buildShell();
+
+    applyStackingOrder();
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildShell()
+{
+    auto* handle = new HotLabel(this, "lblHandle", DragStripPlace);
+    auto* about = new HotLabel(this, "lblAbout", AboutKeyPlace);
+    auto* minimize = new HotLabel(this, "lblMinimize", MinimizeKeyPlace);
+    auto* close = new HotLabel(this, "lblClose", CloseMarkPlace);
+    m_drag = new WindowDrag(this, handle);
+    connect(handle, &HotLabel::mouseMoved, this, [this](std::int16_t button) { lblHandle_MouseMove(button); });
+    connect(about, &HotLabel::clicked, this, &Form1::lblAbout_Click);
+    connect(minimize, &HotLabel::clicked, this, &Form1::lblMinimize_Click);
+    connect(close, &HotLabel::clicked, this, &Form1::lblClose_Click);
+    connect(m_hover->hotArea("cmdQuit"), &HotLabel::clicked, this, &Form1::cmdQuit_Click);
+    connect(m_hover->hotArea("cmdPrint"), &HotLabel::clicked, this, &Form1::cmdPrint_Click);
+
+    for (const LabelDesign& caption : StatusCaptions)
+        new HotLabel(this, caption);
+    for (const LineDesign& line : StatusLines) {
+        auto* separator = new QWidget(this);
+        separator->setObjectName(toQString(line.name));
+        const int top = toPixels(line.y1);
+        separator->setGeometry(toPixels(line.x), top, 1, toPixels(line.y2) - top);
+        separator->setAutoFillBackground(true);
+        separator->setBackgroundRole(QPalette::WindowText);
+        separator->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+}
+
+void Form1::applyStackingOrder()
+{
+    for (std::string_view name : StackingOrder) {
+        if (auto* control = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly))
+            control->raise();
+    }
+}
+
+void Form1::Form_Load()
+{
+}
+
+void Form1::showCentred()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    show();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), gameColor(MainBackColor));
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent*)
+{
+    Form_MouseMove();
+}
+
+void Form1::mousePressEvent(QMouseEvent* event)
+{
+    m_backgroundPressed = event->button() == Qt::LeftButton;
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_backgroundPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_backgroundPressed = false;
+    if (click)
+        Form_Click();
+}
+
+void Form1::Form_MouseMove()
+{
+    m_hover->HideHoverPictures();
+}
+
+void Form1::Form_Click()
+{
+}
+
+void Form1::lblHandle_MouseMove(std::int16_t button)
+{
+    if (button & LeftButtonBit)
+        m_drag->follow();
+}
+
+void Form1::lblAbout_Click()
+{
+    m_about.show();
+}
+
+void Form1::lblMinimize_Click()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Form1::lblClose_Click()
+{
+    m_services.endProgram();
+}
+
+void Form1::cmdQuit_Click()
+{
+    m_services.endProgram();
+}
+
+void Form1::cmdPrint_Click()
+{
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The main window: the frame and background, the title strip, the quit and print keys, the
+// status captions; it composes the subsystems, wires them together and fixes the stacking order.
+
+#include "app/aboutwindow.h"
+#include "app/windowslot.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class HotLabel;
+class HoverPictures;
+class WindowDrag;
+
+// What the game takes from outside, replaceable in tests.
+struct GameServices {
+    std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
+};
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(GameServices services = {});
+    ~Form1() override;
+
+    // Shows the window centred on the screen, as at program start.
+    void showCentred();
+
+    HoverPictures& hover() const { return *m_hover; }
+    AboutWindow* aboutWindow() const { return m_about.window(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void buildShell();
+    void applyStackingOrder();
+    void Form_Load();
+
+    void Form_MouseMove();
+    void Form_Click();
+    void lblHandle_MouseMove(std::int16_t button);
+    void lblAbout_Click();
+    void lblMinimize_Click();
+    void lblClose_Click();
+    void cmdQuit_Click();
+    void cmdPrint_Click();
+
+    GameServices m_services;
+    QPixmap m_background;
+    HoverPictures* m_hover = nullptr;
+    WindowDrag* m_drag = nullptr;
+    WindowSlot<AboutWindow> m_about;
+    bool m_backgroundPressed = false;
+};

@@ -1,0 +1,172 @@
+#include "app/hotlabel.h"
+
+#include "app/inputstate.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+constexpr double PointsPerInch = 72.0;
+constexpr double DesignDotsPerInch = 96.0;
+
+// Typefaces the game names; where one is missing, a symbol caption is drawn as its shape.
+enum class Symbol { None, PlayTriangle, DownArrow };
+
+struct SymbolFallback {
+    std::string_view family;
+    std::string_view caption;
+    Symbol symbol;
+};
+
+constexpr SymbolFallback SymbolFallbacks[] = {
+    {"Webdings", "4", Symbol::PlayTriangle},
+    {"Wingdings 3", "q", Symbol::DownArrow},
+};
+
+bool familyInstalled(const QString& family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+Symbol symbolToDraw(const QLabel& label)
+{
+    for (const auto& fallback : SymbolFallbacks) {
+        const QString family = toQString(fallback.family);
+        if (label.font().family() == family && label.text() == toQString(fallback.caption))
+            return familyInstalled(family) ? Symbol::None : fallback.symbol;
+    }
+    return Symbol::None;
+}
+
+void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColor& color)
+{
+    // The glyph occupies the middle of the label, about as tall as the caption's letters.
+    const double side = std::min(box.width(), box.height()) * 0.6;
+    const QRectF glyph(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    QPainterPath path;
+    if (symbol == Symbol::PlayTriangle) {
+        path.moveTo(glyph.topLeft());
+        path.lineTo(glyph.right(), glyph.center().y());
+        path.lineTo(glyph.bottomLeft());
+    } else {
+        path.moveTo(glyph.topLeft());
+        path.lineTo(glyph.topRight());
+        path.lineTo(glyph.center().x(), glyph.bottom());
+    }
+    path.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(path, color);
+}
+
+} // namespace
+
+HotLabel::HotLabel(QWidget* parent, std::string_view name, const Twips& place)
+    : QLabel(parent)
+{
+    setObjectName(toQString(name));
+    setGeometry(place.toPixelRect());
+    setMouseTracking(true);
+    // A label keeps the mouse to itself: what lies beneath never sees it.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setAutoFillBackground(false);
+}
+
+HotLabel::HotLabel(QWidget* parent, const LabelDesign& design)
+    : HotLabel(parent, design.name, design.place)
+{
+    setFont(gameFont(design.font));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, gameColor(design.color));
+    setPalette(p);
+    setAlignment((design.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    setWordWrap(true);
+    setText(toQString(design.caption));
+}
+
+void HotLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void HotLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    emit released();
+    if (click)
+        emit clicked();
+}
+
+void HotLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press as well, so a quick second click still clicks.
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void HotLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved(buttonState(event->buttons()), shiftState(event->modifiers()),
+                    float(event->position().x()), float(event->position().y()));
+}
+
+void HotLabel::changeEvent(QEvent* event)
+{
+    // A disabled label takes no mouse input: the control beneath it gets the mouse instead.
+    if (event->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QLabel::changeEvent(event);
+}
+
+void HotLabel::paintEvent(QPaintEvent* event)
+{
+    const Symbol symbol = symbolToDraw(*this);
+    if (symbol == Symbol::None) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    if (autoFillBackground())
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+    drawSymbol(painter, symbol, contentsRect(), palette().color(QPalette::WindowText));
+}
+
+QFont gameFont(const FontSpec& spec)
+{
+    QFont font(toQString(spec.family));
+    // Sizes are designed in points at 96 dots per inch; pixel sizes keep them on every screen.
+    font.setPixelSize(qRound(spec.points * DesignDotsPerInch / PointsPerInch));
+    font.setBold(spec.bold);
+    if (spec.family == "Arial Black" && !familyInstalled(font.family()))
+        font.setWeight(QFont::Black);
+    return font;
+}
+
+QColor gameColor(std::uint32_t bgr)
+{
+    return QColor::fromRgb(fromBgr(bgr));
+}
+
+void registerGameFonts()
+{
+    // Debian's fonts-wine ships these faces outside fontconfig's path.
+    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf", "webdings.ttf"}) {
+        const QString path = wineFonts.filePath(QString::fromLatin1(file));
+        if (QFile::exists(path))
+            QFontDatabase::addApplicationFont(path);
+    }
+    const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+    for (const char* family : {"Arial Black", "Tahoma", "MS Sans Serif", "Imprint MT Shadow"}) {
+        if (!familyInstalled(QString::fromLatin1(family)))
+            QFont::insertSubstitutions(QString::fromLatin1(family), sans);
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// A label of the game's windows as the player's mouse meets it: it takes clicks, double clicks
+// and moves over its whole rectangle (transparent or not, captioned or not), keeps them to itself,
+// and lets them through to what lies beneath while it is disabled.
+
+#include "app/layout.h"
+
+#include <QLabel>
+
+#include <cstdint>
+
+class HotLabel : public QLabel {
+    Q_OBJECT
+public:
+    HotLabel(QWidget* parent, std::string_view name, const Twips& place);
+    // A captioned label of a window design, in its font, colour and alignment.
+    HotLabel(QWidget* parent, const LabelDesign& design);
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void mouseMoved(std::int16_t button, std::int16_t shift, float x, float y);
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+// The game's font for a design's font: the family name is kept as designed even where the
+// machine substitutes another face for it.
+QFont gameFont(const FontSpec& spec);
+QColor gameColor(std::uint32_t bgr);
+// Makes the game's typefaces known where the machine has them, and maps the rest to close faces.
+void registerGameFonts();

@@ -1,0 +1,30 @@
+#pragma once
+// A square's input box as the keyboard rule meets it: a key press carries its character code
+// before the character enters the box, every key release is reported, and so are focus moves.
+
+#include "app/layout.h"
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+class SquareInput : public QLineEdit {
+    Q_OBJECT
+public:
+    SquareInput(QWidget* parent, std::string_view name, const Twips& place);
+
+    // Whether a key press yields a character, the only presses the keyboard rule is told of.
+    static bool yieldsCharacter(const QKeyEvent& event);
+
+signals:
+    void keyPress(std::int16_t keyAscii);
+    void keyUp(int keyCode, std::int16_t shift);
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
