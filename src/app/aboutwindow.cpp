@@ -25,7 +25,7 @@ AboutWindow::AboutWindow()
     auto* closeMark = new HotLabel(this, "lblClose2", AboutCloseMarkPlace);
 
     m_drag = new WindowDrag(this, handle);
-    connect(handle, &HotLabel::mouseMoved, this, [this](std::int16_t button) { lblHandle_MouseMove(button); });
+    connect(handle, &HotLabel::mouseMoved, this, &AboutWindow::lblHandle_MouseMove);
     connect(closeKey, &HotLabel::mouseMoved, this, &AboutWindow::lblClose_MouseMove);
     connect(closeKey, &HotLabel::clicked, this, &AboutWindow::lblClose_Click);
     connect(closeMark, &HotLabel::clicked, this, &AboutWindow::lblClose2_Click);
@@ -69,8 +69,8 @@ void AboutWindow::lblClose2_Click()
     close();
 }
 
-void AboutWindow::lblHandle_MouseMove(std::int16_t button)
+void AboutWindow::lblHandle_MouseMove(std::int16_t button, std::int16_t, float x, float y)
 {
     if (button & LeftButtonBit)
-        m_drag->follow();
+        m_drag->follow(x, y);
 }

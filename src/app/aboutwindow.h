@@ -26,7 +26,7 @@ private:
     void lblClose_MouseMove();
     void lblClose_Click();
     void lblClose2_Click();
-    void lblHandle_MouseMove(std::int16_t button);
+    void lblHandle_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
 
     QPixmap m_picture;
     HotLabel* m_closeHover = nullptr; // Image1

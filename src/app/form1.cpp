@@ -43,7 +43,7 @@ void Form1::buildShell()
     auto* minimize = new HotLabel(this, "lblMinimize", MinimizeKeyPlace);
     auto* close = new HotLabel(this, "lblClose", CloseMarkPlace);
     m_drag = new WindowDrag(this, handle);
-    connect(handle, &HotLabel::mouseMoved, this, [this](std::int16_t button) { lblHandle_MouseMove(button); });
+    connect(handle, &HotLabel::mouseMoved, this, &Form1::lblHandle_MouseMove);
     connect(about, &HotLabel::clicked, this, &Form1::lblAbout_Click);
     connect(minimize, &HotLabel::clicked, this, &Form1::lblMinimize_Click);
     connect(close, &HotLabel::clicked, this, &Form1::lblClose_Click);
@@ -119,10 +119,10 @@ void Form1::Form_Click()
 {
 }
 
-void Form1::lblHandle_MouseMove(std::int16_t button)
+void Form1::lblHandle_MouseMove(std::int16_t button, std::int16_t, float x, float y)
 {
     if (button & LeftButtonBit)
-        m_drag->follow();
+        m_drag->follow(x, y);
 }
 
 void Form1::lblAbout_Click()

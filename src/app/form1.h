@@ -45,7 +45,7 @@ private:
 
     void Form_MouseMove();
     void Form_Click();
-    void lblHandle_MouseMove(std::int16_t button);
+    void lblHandle_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     void lblAbout_Click();
     void lblMinimize_Click();
     void lblClose_Click();

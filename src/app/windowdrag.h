@@ -13,14 +13,18 @@ class WindowDrag : public QObject {
 public:
     WindowDrag(QWidget* window, HotLabel* strip);
 
-    // Called on a move over the strip with the left button held. The window manager moves the
-    // window where it offers to; otherwise the window is moved by hand until the button goes up.
-    void follow();
+    // Called on a move over the strip with the left button held, (x, y) within the strip. The
+    // window manager moves the window where it offers to; otherwise the window is moved by hand
+    // until the button goes up.
+    void follow(float x, float y);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void stop();
 
     QWidget* m_window = nullptr;
+    HotLabel* m_strip = nullptr;
     bool m_byHand = false;
     QPoint m_grabOffset;
 };

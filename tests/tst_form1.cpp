@@ -1,0 +1,282 @@
+// The main window as the player first meets it, its stacking order and its shell keys.
+
+#include "gamefixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+struct StartRow {
+    const char* name;
+    Twips place;
+    bool shown;
+    bool enabled;
+    const char* caption; // nullptr: not a captioned control
+};
+
+// Written out from the window design, independently of the game's own tables.
+const StartRow StartState[] = {
+    {"lblHandle", {0, 0, 9015, 375}, true, true, ""},
+    {"lblAbout", {8100, 0, 315, 330}, true, true, ""},
+    {"lblMinimize", {8400, 0, 300, 330}, true, true, ""},
+    {"lblClose", {8685, 0, 315, 330}, true, true, ""},
+    {"lblNewGame", {950, 720, 1605, 420}, true, true, ""},
+    {"cmdReset", {2670, 720, 1605, 420}, true, true, ""},
+    {"cmdCheck", {4410, 720, 1600, 420}, true, true, ""},
+    {"cmdSolution", {6140, 720, 1600, 420}, true, true, ""},
+    {"cmdHint", {7470, 2265, 1305, 495}, true, true, ""},
+    {"lblVeryEasy", {7305, 1950, 1575, 555}, false, true, ""},
+    {"lblEasy", {7305, 2490, 1575, 555}, false, true, ""},
+    {"lblMedium", {7305, 3000, 1575, 555}, false, true, ""},
+    {"lblHard", {7305, 3570, 1575, 555}, false, true, ""},
+    {"lblVeryHard", {7320, 4095, 1575, 555}, false, true, ""},
+    {"cmd1", {585, 2115, 465, 495}, true, true, ""},
+    {"cmd2", {585, 2580, 465, 435}, true, true, ""},
+    {"cmd3", {590, 3030, 465, 435}, true, true, ""},
+    {"cmd4", {590, 3480, 465, 435}, true, true, ""},
+    {"cmd5", {590, 3930, 465, 435}, true, true, ""},
+    {"cmd6", {585, 4380, 465, 435}, true, true, ""},
+    {"cmd7", {590, 4825, 465, 435}, true, true, ""},
+    {"cmd8", {590, 5280, 465, 435}, true, true, ""},
+    {"cmd9", {585, 5730, 465, 435}, true, true, ""},
+    {"cmdNothing", {590, 6185, 465, 435}, true, true, ""},
+    {"cmdLoad", {945, 7605, 1605, 420}, true, true, ""},
+    {"cmdSave", {2685, 7605, 1605, 420}, true, true, ""},
+    {"cmdPrint", {4410, 7605, 1605, 420}, true, true, ""},
+    {"cmdQuit", {6150, 7605, 1605, 420}, true, true, ""},
+    {"Image1", {930, 720, 1635, 420}, false, true, nullptr},
+    {"Image2", {2670, 720, 1635, 420}, false, true, nullptr},
+    {"Image3", {4400, 720, 1635, 420}, false, true, nullptr},
+    {"Image4", {6120, 720, 1635, 420}, false, true, nullptr},
+    {"imgHint", {7470, 2265, 1290, 510}, false, true, nullptr},
+    {"imgVeryEasy", {7305, 1935, 1590, 555}, false, true, nullptr},
+    {"imgEasy", {7305, 2475, 1590, 555}, false, true, nullptr},
+    {"imgMedium", {7305, 3015, 1590, 555}, false, true, nullptr},
+    {"imgHard", {7305, 3555, 1590, 555}, false, true, nullptr},
+    {"imgVeryHard", {7305, 4095, 1590, 555}, false, true, nullptr},
+    {"imgEtt", {585, 2115, 465, 465}, false, true, nullptr},
+    {"imgTva", {585, 2565, 465, 465}, false, true, nullptr},
+    {"imgTre", {585, 3015, 465, 465}, false, true, nullptr},
+    {"imgFyra", {585, 3465, 465, 465}, false, true, nullptr},
+    {"imgFem", {585, 3915, 465, 465}, false, true, nullptr},
+    {"imgSex", {585, 4365, 465, 465}, false, true, nullptr},
+    {"imgSju", {585, 4815, 465, 465}, false, true, nullptr},
+    {"imgAtta", {585, 5265, 465, 465}, false, true, nullptr},
+    {"imgNio", {585, 5715, 465, 465}, false, true, nullptr},
+    {"imgBlank", {585, 6165, 465, 465}, false, true, nullptr},
+    {"imgLoad", {930, 7605, 1635, 420}, false, true, nullptr},
+    {"imgSave", {2670, 7605, 1635, 420}, false, true, nullptr},
+    {"imgPrint", {4395, 7605, 1635, 420}, false, true, nullptr},
+    {"imgQuit", {6135, 7605, 1635, 420}, false, true, nullptr},
+    {"lblLeft", {3120, 8190, 1215, 255}, true, true, "Numbers left:"},
+    {"lblvl", {4920, 8190, 615, 255}, true, true, "Level:"},
+    {"Label5", {6720, 8190, 615, 255}, true, true, "Time:"},
+    {"Line1", {4680, 8230, 15, 150}, true, true, nullptr},
+    {"Line2", {3000, 8230, 15, 150}, true, true, nullptr},
+    {"Line3", {6600, 8230, 15, 150}, true, true, nullptr},
+    {"Line4", {8640, 8230, 15, 150}, true, true, nullptr},
+};
+
+// Where two controls overlap, the first lies in front.
+const std::pair<const char*, const char*> FrontOf[] = {
+    {"lblAbout", "lblHandle"}, {"lblMinimize", "lblHandle"}, {"lblClose", "lblHandle"},
+    {"lblMinimize", "lblAbout"}, {"lblMinimize", "lblClose"},
+    {"cmdPrint", "imgPrint"}, {"cmdQuit", "imgQuit"}, {"lblNewGame", "Image1"},
+    {"cmdReset", "Image2"}, {"cmdCheck", "Image3"}, {"cmdSolution", "Image4"}, {"cmdHint", "imgHint"},
+    {"cmdLoad", "imgLoad"}, {"cmdSave", "imgSave"},
+    {"cmd2", "cmd1"}, {"cmd1", "imgTva"}, {"cmd9", "imgNio"}, {"cmdNothing", "imgBlank"},
+    {"lblEasy", "lblVeryEasy"}, {"lblMedium", "lblEasy"}, {"lblVeryHard", "lblHard"},
+    {"lblVeryEasy", "imgEasy"}, {"lblMedium", "imgEasy"}, {"lblVeryHard", "imgHard"},
+    {"imgMedium", "lblEasy"}, {"imgVeryHard", "lblHard"},
+    {"lblVeryEasy", "cmdHint"}, {"imgVeryEasy", "cmdHint"}, {"lblEasy", "imgHint"}, {"imgEasy", "imgHint"},
+    {"lblVeryEasy", "imgVeryEasy"}, {"lblEasy", "imgEasy"}, {"lblMedium", "imgMedium"},
+    {"lblHard", "imgHard"}, {"lblVeryHard", "imgVeryHard"},
+    {"lblLeft", "lblLoading"}, {"lblNumbersLeft", "lblLeft"}, {"lblLevel", "lblvl"}, {"lblPlay", "lblTime"},
+    {"Label3", "Label1"}, {"Label3", "lblSvårighetsgrad"}, {"Label1", "lblSvårighetsgrad"},
+    {"Shape1", "cmdHint"}, {"Shape1", "imgHint"}, {"lblVeryEasy", "Shape1"}, {"imgVeryHard", "Shape1"},
+    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"}, {"chkPencil", "Label2"}, {"chkAutoCheck", "Label4"},
+};
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void window();
+    void startState_data();
+    void startState();
+    void stackingOrder_data();
+    void stackingOrder();
+    void quitAndCloseEndAtOnce_data();
+    void quitAndCloseEndAtOnce();
+    void minimiseKeyOwnsItsOverlaps_data();
+    void minimiseKeyOwnsItsOverlaps();
+    void dragStripMovesWindowWithLeftButtonOnly_data();
+    void dragStripMovesWindowWithLeftButtonOnly();
+    void captionKeysNeverDrag_data();
+    void captionKeysNeverDrag();
+    void printKeyLeavesTheGameAlone();
+};
+
+void TestForm1::window()
+{
+    GameFixture game;
+    QCOMPARE(game.form->objectName(), QStringLiteral("Form1"));
+    QCOMPARE(game.form->windowTitle(), QStringLiteral("Orvanel Sudoku"));
+    QCOMPARE(game.form->size(), QSize(600, 570));
+    QVERIFY(game.form->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!game.form->windowIcon().isNull());
+    // No other window is open at start.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == game.form.get() || !w->isVisible(), qPrintable(w->objectName()));
+}
+
+void TestForm1::startState_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("caption");
+    for (const StartRow& row : StartState) {
+        QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.place.toPixelRect() << row.shown
+                                << row.enabled << (row.caption ? QString::fromUtf8(row.caption) : QString());
+    }
+}
+
+void TestForm1::startState()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+    QFETCH(bool, enabled);
+    QFETCH(QString, caption);
+
+    GameFixture game;
+    const auto controls = game.form->findChildren<QWidget*>(name);
+    QCOMPARE(controls.size(), 1);
+    QWidget* control = controls.front();
+    if (name.startsWith(QLatin1String("Line")))
+        QCOMPARE(control->geometry(), QRect(place.topLeft(), QSize(1, place.height())));
+    else
+        QCOMPARE(control->geometry(), place);
+    QCOMPARE(control->isVisible(), shown);
+    QCOMPARE(control->isEnabled(), enabled);
+    if (!caption.isNull()) {
+        auto* label = qobject_cast<QLabel*>(control);
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
+    }
+}
+
+void TestForm1::stackingOrder_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QString>("back");
+    for (const auto& [front, back] : FrontOf)
+        QTest::newRow(qPrintable(QStringLiteral("%1 over %2").arg(QString::fromUtf8(front), QString::fromUtf8(back))))
+            << QString::fromUtf8(front) << QString::fromUtf8(back);
+}
+
+void TestForm1::stackingOrder()
+{
+    QFETCH(QString, front);
+    QFETCH(QString, back);
+    GameFixture game;
+    QWidget* f = game.control(front);
+    QWidget* b = game.control(back);
+    if (!f || !b)
+        QSKIP("a control of this pair is built by a subsystem not yet in the game");
+    QVERIFY(f->geometry().intersects(b->geometry()));
+    const QObjectList& order = game.form->children(); // back to front
+    QVERIFY(order.indexOf(f) > order.indexOf(b));
+}
+
+void TestForm1::quitAndCloseEndAtOnce_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("quit key") << QStringLiteral("cmdQuit");
+    QTest::newRow("close mark") << QStringLiteral("lblClose");
+}
+
+void TestForm1::quitAndCloseEndAtOnce()
+{
+    QFETCH(QString, key);
+    GameFixture game;
+    game.clickAt(game.centreOf(key));
+    QCOMPARE(game.endRequests, 1);
+}
+
+void TestForm1::minimiseKeyOwnsItsOverlaps_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("minimises");
+    QTest::newRow("middle") << GameFixture::at(8550, 150) << true;
+    QTest::newRow("overlap with about key") << GameFixture::at(8400, 150) << true;
+    QTest::newRow("overlap with close mark") << GameFixture::at(8685, 150) << true;
+    QTest::newRow("about key") << GameFixture::at(8250, 150) << false;
+    QTest::newRow("drag strip") << GameFixture::at(3000, 150) << false;
+}
+
+void TestForm1::minimiseKeyOwnsItsOverlaps()
+{
+    QFETCH(QPoint, point);
+    QFETCH(bool, minimises);
+    GameFixture game;
+    game.clickAt(point);
+    QCOMPARE(bool(game.form->windowState() & Qt::WindowMinimized), minimises);
+    QCOMPARE(game.endRequests, 0);
+}
+
+void TestForm1::dragStripMovesWindowWithLeftButtonOnly_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left") << Qt::LeftButton << true;
+    QTest::newRow("right") << Qt::RightButton << false;
+    QTest::newRow("middle") << Qt::MiddleButton << false;
+}
+
+void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(bool, moves);
+    GameFixture game;
+    const QPoint start = game.form->pos();
+    GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
+    QTRY_COMPARE(game.form->pos(), moves ? start + QPoint(80, 60) : start);
+    // After the release the window stays where it was left.
+    const QPoint settled = game.form->pos();
+    QTest::mouseMove(game.form->windowHandle(), GameFixture::at(3000, 4000));
+    QCOMPARE(game.form->pos(), settled);
+}
+
+void TestForm1::captionKeysNeverDrag_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::newRow("about key") << QStringLiteral("lblAbout");
+    QTest::newRow("minimise key") << QStringLiteral("lblMinimize");
+    QTest::newRow("close mark") << QStringLiteral("lblClose");
+}
+
+void TestForm1::captionKeysNeverDrag()
+{
+    QFETCH(QString, key);
+    GameFixture game;
+    const QPoint start = game.form->pos();
+    GameFixture::drag(game.form.get(), game.centreOf(key), {-40, 30});
+    QCOMPARE(game.form->pos(), start);
+}
+
+void TestForm1::printKeyLeavesTheGameAlone()
+{
+    GameFixture game;
+    game.clickAt(game.centreOf(QStringLiteral("cmdPrint")));
+    QCOMPARE(game.endRequests, 0);
+    QVERIFY(game.form->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
