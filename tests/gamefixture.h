@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/hotlabel.h"
 #include "app/layout.h"
+#include "testprinter.h"
 
 #include <QTest>
 #include <QWindow>
@@ -13,12 +14,16 @@
 
 struct GameFixture {
     int endRequests = 0;
+    // The print key prints here, so no test ever meets the system's print dialog.
+    std::shared_ptr<TestPrinter> printer;
     std::unique_ptr<Form1> form;
 
-    GameFixture()
+    explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>())
+        : printer(std::move(testPrinter))
     {
         GameServices services;
         services.endProgram = [this] { ++endRequests; };
+        services.printer = printer;
         form = std::make_unique<Form1>(std::move(services));
         form->move(100, 100);
         form->show();

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/dialogprinter.h"
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
 #include "app/inputstate.h"
@@ -20,6 +21,8 @@ Form1::Form1(GameServices services)
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
+    if (!m_services.printer)
+        m_services.printer = std::make_shared<DialogPrinter>(this);
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(MainCaption));
@@ -145,6 +148,8 @@ void Form1::cmdQuit_Click()
     m_services.endProgram();
 }
 
+// Printing only reads a copy of the board; a cancelled or failed print leaves the game as it was.
 void Form1::cmdPrint_Click()
 {
+    m_services.printer->print(m_sheetSource());
 }

@@ -3,6 +3,7 @@
 // status captions; it composes the subsystems, wires them together and fixes the stacking order.
 
 #include "app/aboutwindow.h"
+#include "app/puzzleprinter.h"
 #include "app/windowslot.h"
 
 #include <QPixmap>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class HotLabel;
 class HoverPictures;
@@ -18,6 +20,7 @@ class WindowDrag;
 // What the game takes from outside, replaceable in tests.
 struct GameServices {
     std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
+    std::shared_ptr<PuzzlePrinter> printer; // the print key's printer; by default the system's print dialog
 };
 
 class Form1 : public QWidget {
@@ -57,5 +60,7 @@ private:
     HoverPictures* m_hover = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
+    // What the print key prints: a copy of the board taken at the click.
+    std::function<PuzzleSheet()> m_sheetSource = [] { return PuzzleSheet{}; };
     bool m_backgroundPressed = false;
 };

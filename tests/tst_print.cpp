@@ -1,0 +1,429 @@
+// The printed puzzle: one clean page with the name and the grid, givens darker than the player's
+// entries, only real digits printed; and a print key that never ends or changes the game.
+// Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
+
+#include "gamefixture.h"
+
+#include "app/boardsnapshot.h"
+#include "app/puzzleprint.h"
+#include "board/board.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+Q_DECLARE_METATYPE(PuzzleSheet)
+
+static_assert(SquareTexts<Board>, "the board must stay printable");
+
+namespace {
+
+constexpr QSize A4Portrait{794, 1123}; // at 96 dpi
+constexpr QSize A4Landscape{1123, 794};
+constexpr QSize LetterPortrait{816, 1056};
+
+// Darker than this counts as ink; the anti-aliased rims of lines and glyphs are lighter.
+constexpr int InkGray = 160;
+// Cell interiors are read this far inside the lines, clear of their anti-aliased rims.
+constexpr int RimPixels = 2;
+
+// Two 81-character boards, row by row: a digit where the square holds one, '.' elsewhere; a
+// square is a given or an entry, never both.
+PuzzleSheet sheetFrom(const char* givens, const char* entries)
+{
+    PuzzleSheet sheet;
+    for (int n = 1; n <= SquareCount; ++n) {
+        const char given = givens[n - 1];
+        const char entry = entries[n - 1];
+        if (given != '.')
+            sheet.square(n) = {QString(QLatin1Char(given)), true};
+        else if (entry != '.')
+            sheet.square(n) = {QString(QLatin1Char(entry)), false};
+    }
+    return sheet;
+}
+
+const char* const SampleGivens = "5...7...."
+                                 "6..195..."
+                                 ".98....6."
+                                 "8...6...3"
+                                 "4..8.3..1"
+                                 "7...2...6"
+                                 ".6....28."
+                                 "...419..5"
+                                 "....8..79";
+const char* const SampleEntries = ".34......"
+                                  "........."
+                                  "1........"
+                                  "........."
+                                  "........."
+                                  "........."
+                                  "........."
+                                  "........."
+                                  "2........";
+
+QImage paintedPage(const PuzzleSheet& sheet, QSize size = A4Portrait)
+{
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paintPuzzleSheet(painter, page.rect(), sheet);
+    return page;
+}
+
+bool isInk(QRgb pixel)
+{
+    return qGray(pixel) < InkGray;
+}
+
+struct Run {
+    int start = 0;
+    int width = 0;
+    int end() const { return start + width; }
+};
+
+// Runs of consecutive indices whose ink count passes the threshold.
+std::vector<Run> runsOver(const std::vector<int>& inkCounts, int threshold)
+{
+    std::vector<Run> runs;
+    for (int i = 0; i < int(inkCounts.size()); ++i) {
+        if (inkCounts[std::size_t(i)] <= threshold)
+            continue;
+        if (!runs.empty() && runs.back().end() == i)
+            ++runs.back().width;
+        else
+            runs.push_back({i, 1});
+    }
+    return runs;
+}
+
+// The grid's lines as found on the page: rows of ink across half the page are its horizontal
+// lines; between the first and the last, columns of ink down half that span are its vertical ones.
+struct FoundGrid {
+    std::vector<Run> across; // horizontal lines, top to bottom
+    std::vector<Run> down;   // vertical lines, left to right
+
+    explicit FoundGrid(const QImage& page)
+    {
+        std::vector<int> rowInk(std::size_t(page.height()));
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                rowInk[std::size_t(y)] += isInk(page.pixel(x, y));
+        across = runsOver(rowInk, page.width() / 2);
+        if (across.empty())
+            return;
+        std::vector<int> columnInk(std::size_t(page.width()));
+        for (int x = 0; x < page.width(); ++x)
+            for (int y = top(); y < bottom(); ++y)
+                columnInk[std::size_t(x)] += isInk(page.pixel(x, y));
+        down = runsOver(columnInk, (bottom() - top()) / 2);
+    }
+
+    bool complete() const { return across.size() == BoardSide + 1 && down.size() == BoardSide + 1; }
+    int top() const { return across.front().start; }
+    int bottom() const { return across.back().end(); }
+    int left() const { return down.front().start; }
+    int right() const { return down.back().end(); }
+
+    // The inside of square n's cell, clear of the lines around it.
+    QRect cell(int n) const
+    {
+        const Run& l = down[std::size_t(squareColumn(n))];
+        const Run& r = down[std::size_t(squareColumn(n) + 1)];
+        const Run& t = across[std::size_t(squareRow(n))];
+        const Run& b = across[std::size_t(squareRow(n) + 1)];
+        return QRect(QPoint(l.end() + RimPixels, t.end() + RimPixels),
+                     QPoint(r.start - 1 - RimPixels, b.start - 1 - RimPixels));
+    }
+};
+
+struct Ink {
+    int marked = 0;     // pixels that are not white
+    int darkest = 255;  // grey level of the darkest pixel
+};
+
+Ink inkIn(const QImage& page, const QRect& area)
+{
+    Ink ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = page.pixel(x, y);
+            ink.marked += pixel != qRgb(255, 255, 255);
+            ink.darkest = std::min(ink.darkest, qGray(pixel));
+        }
+    return ink;
+}
+
+int widest(const std::vector<Run>& runs, bool boxLines)
+{
+    int w = 0;
+    for (int k = 0; k < int(runs.size()); ++k)
+        if ((k % BoxSide == 0) == boxLines)
+            w = std::max(w, runs[std::size_t(k)].width);
+    return w;
+}
+
+int narrowest(const std::vector<Run>& runs, bool boxLines)
+{
+    int w = INT_MAX;
+    for (int k = 0; k < int(runs.size()); ++k)
+        if ((k % BoxSide == 0) == boxLines)
+            w = std::min(w, runs[std::size_t(k)].width);
+    return w;
+}
+
+int pageObjects(const QByteArray& pdf)
+{
+    // A page object, not the page tree ("/Type /Pages").
+    static const QRegularExpression page(QStringLiteral(R"(/Type\s*/Page(?![A-Za-z]))"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+// What a player can see of the game: every control's place, visibility, state and caption.
+QStringList gameState(const QWidget& form)
+{
+    QStringList state;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        state << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(w->objectName())
+                     .arg(int(w->isVisible()))
+                     .arg(int(w->isEnabled()))
+                     .arg(QString::number(w->x()) + ',' + QString::number(w->y()))
+                     .arg(label ? label->text() : QString());
+    }
+    return state;
+}
+
+struct FakeSquares {
+    QString text(int n) const { return QString::number(n * 7); }
+    bool isGiven(int n) const { return n % 3 == 0; }
+};
+
+} // namespace
+
+class TestPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void gridAndHeading_data();
+    void gridAndHeading();
+    void digitsInTheirCellsGivensDarker();
+    void onlySingleDigitsPrint_data();
+    void onlySingleDigitsPrint();
+    void pdfHoldsOnePage_data();
+    void pdfHoldsOnePage();
+    void unwritableFileFails();
+    void printKeyPrintsAndGameGoesOn_data();
+    void printKeyPrintsAndGameGoesOn();
+    void snapshotCopiesEverySquare();
+};
+
+void TestPrint::gridAndHeading_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("A4 portrait") << A4Portrait;
+    QTest::newRow("A4 landscape") << A4Landscape;
+    QTest::newRow("letter") << LetterPortrait;
+}
+
+// An empty sheet (before the first game) is an empty grid: ten lines each way, heavier on the
+// box boundaries, square, centred, most of the page wide and under a centred heading.
+void TestPrint::gridAndHeading()
+{
+    QFETCH(QSize, size);
+    const QImage page = paintedPage(PuzzleSheet{}, size);
+    const FoundGrid grid(page);
+    QVERIFY2(grid.complete(), qPrintable(QStringLiteral("%1 lines across, %2 down").arg(grid.across.size()).arg(grid.down.size())));
+
+    QVERIFY(narrowest(grid.across, true) > widest(grid.across, false));
+    QVERIFY(narrowest(grid.down, true) > widest(grid.down, false));
+    QVERIFY(narrowest(grid.across, false) >= 1);
+
+    const int side = grid.right() - grid.left();
+    QVERIFY(std::abs(side - (grid.bottom() - grid.top())) <= 1);
+    QVERIFY2(side >= 0.75 * std::min(size.width(), size.height()), qPrintable(QString::number(side)));
+    QVERIFY(std::abs(grid.left() - (size.width() - grid.right())) <= 1);
+    QVERIFY(grid.top() > 0 && grid.bottom() < size.height());
+
+    for (int n = 1; n <= SquareCount; ++n)
+        QVERIFY2(inkIn(page, grid.cell(n)).marked == 0, qPrintable(QString::number(n)));
+
+    // The heading: ink above the grid, centred over it; nothing below the grid.
+    QRect heading;
+    for (int y = 0; y < grid.top() - RimPixels; ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (isInk(page.pixel(x, y)))
+                heading |= QRect(x, y, 1, 1);
+    QVERIFY(heading.isValid());
+    QVERIFY(heading.width() > side / 3);
+    QVERIFY2(std::abs(heading.center().x() - size.width() / 2) <= side / 50, qPrintable(QString::number(heading.center().x())));
+    QCOMPARE(inkIn(page, QRect(0, grid.bottom() + RimPixels, size.width(), size.height() - grid.bottom() - RimPixels)).marked, 0);
+}
+
+void TestPrint::digitsInTheirCellsGivensDarker()
+{
+    const QImage page = paintedPage(sheetFrom(SampleGivens, SampleEntries));
+    const FoundGrid grid(page);
+    QVERIFY(grid.complete());
+
+    int givenDarkest = 0;
+    int entryDarkest = 255;
+    for (int n = 1; n <= SquareCount; ++n) {
+        const Ink ink = inkIn(page, grid.cell(n));
+        const bool given = SampleGivens[n - 1] != '.';
+        const bool entry = SampleEntries[n - 1] != '.';
+        QVERIFY2((ink.darkest < InkGray) == (given || entry), qPrintable(QString::number(n)));
+        if (given)
+            givenDarkest = std::max(givenDarkest, ink.darkest);
+        if (entry)
+            entryDarkest = std::min(entryDarkest, ink.darkest);
+    }
+    // The faintest given is still darker than the darkest entry.
+    QVERIFY2(givenDarkest < entryDarkest, qPrintable(QStringLiteral("given %1, entry %2").arg(givenDarkest).arg(entryDarkest)));
+
+    // The same digit prints the same shape whether given or entered: only its shade differs.
+    PuzzleSheet sameDigit;
+    sameDigit.square(1) = {QStringLiteral("5"), true};
+    sameDigit.square(2) = {QStringLiteral("5"), false};
+    const QImage pair = paintedPage(sameDigit);
+    const FoundGrid pairGrid(pair);
+    QVERIFY(pairGrid.complete());
+    QVERIFY(inkIn(pair, pairGrid.cell(1)).darkest < inkIn(pair, pairGrid.cell(2)).darkest);
+}
+
+void TestPrint::onlySingleDigitsPrint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("given");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("entry 1") << QStringLiteral("1") << false << true;
+    QTest::newRow("given 9") << QStringLiteral("9") << true << true;
+    QTest::newRow("empty") << QString() << false << false;
+    QTest::newRow("blank") << QStringLiteral(" ") << false << false;
+    QTest::newRow("letter") << QStringLiteral("x") << false << false;
+    QTest::newRow("two digits") << QStringLiteral("12") << false << false;
+    QTest::newRow("digit and blank") << QStringLiteral("3 ") << false << false;
+    QTest::newRow("zero") << QStringLiteral("0") << false << false;
+    QTest::newRow("full-width seven") << QStringLiteral("\uFF17") << false << false;
+    QTest::newRow("given letter") << QStringLiteral("x") << true << false;
+}
+
+// A square is compared with an untouched square of the same page.
+void TestPrint::onlySingleDigitsPrint()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, given);
+    QFETCH(bool, printed);
+    constexpr int Square = 41;
+    constexpr int Untouched = 40;
+    PuzzleSheet sheet;
+    sheet.square(Square) = {text, given};
+    const QImage page = paintedPage(sheet);
+    const FoundGrid grid(page);
+    QVERIFY(grid.complete());
+    const int blank = inkIn(page, grid.cell(Untouched)).marked;
+    QCOMPARE(blank, 0);
+    QCOMPARE(inkIn(page, grid.cell(Square)).marked != blank, printed);
+}
+
+void TestPrint::pdfHoldsOnePage_data()
+{
+    QTest::addColumn<PuzzleSheet>("sheet");
+    QTest::newRow("a game") << sheetFrom(SampleGivens, SampleEntries);
+    QTest::newRow("before the first game") << PuzzleSheet{};
+}
+
+void TestPrint::pdfHoldsOnePage()
+{
+    QFETCH(PuzzleSheet, sheet);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("puzzle.pdf"));
+    TestPrinter printer(path);
+    QVERIFY(printer.print(sheet));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    QVERIFY(pdf.startsWith("%PDF"));
+    QCOMPARE(pageObjects(pdf), 1);
+}
+
+void TestPrint::unwritableFileFails()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("no such folder/puzzle.pdf"));
+    TestPrinter printer(path);
+    QVERIFY(!printer.print(sheetFrom(SampleGivens, SampleEntries)));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestPrint::printKeyPrintsAndGameGoesOn_data()
+{
+    QTest::addColumn<QString>("fileName"); // under a fresh temporary folder; empty: no file
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("prints to a file") << QStringLiteral("puzzle.pdf") << true;
+    QTest::newRow("printer fails") << QStringLiteral("no such folder/puzzle.pdf") << false;
+    QTest::newRow("printer without file") << QString() << true;
+}
+
+// Clicked through the window like a player: the printer is asked once for the board as it is
+// (before the first game, an empty grid), and whatever the printer does the game stays as it was.
+void TestPrint::printKeyPrintsAndGameGoesOn()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, printed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
+    GameFixture game(std::make_shared<TestPrinter>(path));
+    PuzzleSheet stale;
+    stale.square(1) = {QStringLiteral("5"), true};
+    game.printer->lastSheet = stale;
+
+    const QPoint key = game.centreOf(QStringLiteral("cmdPrint"));
+    game.moveTo(key);
+    const QStringList before = gameState(*game.form);
+    game.clickAt(key);
+
+    QCOMPARE(game.printer->calls, 1);
+    QCOMPARE(game.printer->lastResult, printed);
+    for (int n = 1; n <= SquareCount; ++n)
+        QVERIFY(game.printer->lastSheet.square(n).text.isEmpty());
+    if (!path.isEmpty())
+        QCOMPARE(QFile::exists(path), printed);
+
+    QCOMPARE(game.endRequests, 0);
+    QVERIFY(game.form->isVisible());
+    QCOMPARE(gameState(*game.form), before);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(w == game.form.get() || !w->isVisible(), qPrintable(w->objectName()));
+
+    // The game goes on: the next click prints again.
+    game.clickAt(key);
+    QCOMPARE(game.printer->calls, 2);
+}
+
+void TestPrint::snapshotCopiesEverySquare()
+{
+    const FakeSquares squares;
+    const PuzzleSheet sheet = snapshot(squares);
+    for (int n = 1; n <= SquareCount; ++n) {
+        QCOMPARE(sheet.square(n).text, squares.text(n));
+        QCOMPARE(sheet.square(n).given, squares.isGiven(n));
+    }
+}
+
+QTEST_MAIN(TestPrint)
+#include "tst_print.moc"
