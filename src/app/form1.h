@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <functional>
 
+class Clock;
 class HotLabel;
 class HoverPictures;
+class LevelMenu;
 class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
@@ -30,6 +32,8 @@ public:
     void showCentred();
 
     HoverPictures& hover() const { return *m_hover; }
+    Clock& clock() const { return *m_clock; }
+    LevelMenu& levelMenu() const { return *m_levelMenu; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
@@ -55,6 +59,8 @@ private:
     GameServices m_services;
     QPixmap m_background;
     HoverPictures* m_hover = nullptr;
+    Clock* m_clock = nullptr;
+    LevelMenu* m_levelMenu = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
