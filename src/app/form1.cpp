@@ -7,6 +7,8 @@
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
 #include "app/windowdrag.h"
+#include "board/clock.h"
+#include "generator/levelmenu.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -32,6 +34,8 @@ Form1::Form1(GameServices services)
 
     m_hover = new HoverPictures(this);
     buildShell();
+    m_clock = new Clock(this);
+    m_levelMenu = new LevelMenu(this, *m_hover);
 
     applyStackingOrder();
     Form_Load();
@@ -76,6 +80,8 @@ void Form1::applyStackingOrder()
 
 void Form1::Form_Load()
 {
+    m_clock->pauseKey()->setEnabled(false);
+    m_levelMenu->setDifficulty(toQString(StartLevel));
 }
 
 void Form1::showCentred()
@@ -120,6 +126,7 @@ void Form1::Form_MouseMove()
 
 void Form1::Form_Click()
 {
+    m_levelMenu->Form_Click();
 }
 
 void Form1::lblHandle_MouseMove(std::int16_t button, std::int16_t, float x, float y)

@@ -13,8 +13,10 @@
 #include <functional>
 #include <memory>
 
+class Clock;
 class HotLabel;
 class HoverPictures;
+class LevelMenu;
 class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
@@ -33,6 +35,8 @@ public:
     void showCentred();
 
     HoverPictures& hover() const { return *m_hover; }
+    Clock& clock() const { return *m_clock; }
+    LevelMenu& levelMenu() const { return *m_levelMenu; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
@@ -58,6 +62,8 @@ private:
     GameServices m_services;
     QPixmap m_background;
     HoverPictures* m_hover = nullptr;
+    Clock* m_clock = nullptr;
+    LevelMenu* m_levelMenu = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     // What the print key prints: a copy of the board taken at the click.
