@@ -1,11 +1,15 @@
 #include "app/form1.h"
 
+#include "app/hiddenpicture.h"
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
 #include "app/inputstate.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
+#include "app/taborder.h"
 #include "app/windowdrag.h"
+#include "board/board.h"
+#include "board/pencilpointer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,8 +33,16 @@ Form1::Form1(GameServices services)
 
     m_hover = new HoverPictures(this);
     buildShell();
+    m_board = new Board(this, m_solution);
+    new PencilPointer(this, *m_board);
+    new HiddenPicture(this, *m_board);
+
+    for (int n = 1; n <= SquareCount; ++n)
+        m_hover->addNeutralSurface(m_board->label(n));
+    connect(m_board, &Board::squareChanged, this, &Form1::AutoCheckSolution);
 
     applyStackingOrder();
+    applyTabOrder();
     Form_Load();
 }
 
@@ -71,8 +83,37 @@ void Form1::applyStackingOrder()
     }
 }
 
+void Form1::applyTabOrder()
+{
+    QWidget* previous = nullptr;
+    auto chain = [this, &previous](const QString& name) {
+        auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    };
+    for (const TabStop& stop : TabOrder) {
+        const QString name = toQString(stop.name);
+        if (stop.count == 0)
+            chain(name);
+        for (int n = 1; n <= stop.count; ++n)
+            chain(name + QString::number(n));
+    }
+}
+
 void Form1::Form_Load()
 {
+    // Before the squares: the pause key is disabled and the starting level set, by their owners.
+
+    // No square takes input until a game is made or loaded.
+    m_board->disableAllSquares();
+}
+
+void Form1::AutoCheckSolution()
+{
+    // The automatic check comes with the checking feature; until then a change ends here.
 }
 
 void Form1::showCentred()

@@ -4,6 +4,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/windowslot.h"
+#include "generator/solution.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 
+class Board;
 class HotLabel;
 class HoverPictures;
 class WindowDrag;
@@ -30,6 +32,8 @@ public:
     void showCentred();
 
     HoverPictures& hover() const { return *m_hover; }
+    Board& board() const { return *m_board; }
+    Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
@@ -41,7 +45,9 @@ protected:
 private:
     void buildShell();
     void applyStackingOrder();
+    void applyTabOrder();
     void Form_Load();
+    void AutoCheckSolution();
 
     void Form_MouseMove();
     void Form_Click();
@@ -54,7 +60,9 @@ private:
 
     GameServices m_services;
     QPixmap m_background;
+    Solution m_solution;
     HoverPictures* m_hover = nullptr;
+    Board* m_board = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
