@@ -1,14 +1,18 @@
 #include "app/form1.h"
 
 #include "app/dialogprinter.h"
+#include "app/hiddenpicture.h"
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
 #include "app/inputstate.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
+#include "app/taborder.h"
 #include "app/windowdrag.h"
 #include "board/clock.h"
 #include "generator/levelmenu.h"
+#include "board/board.h"
+#include "board/pencilpointer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,8 +40,16 @@ Form1::Form1(GameServices services)
     buildShell();
     m_clock = new Clock(this);
     m_levelMenu = new LevelMenu(this, *m_hover);
+    m_board = new Board(this, m_solution);
+    new PencilPointer(this, *m_board);
+    new HiddenPicture(this, *m_board);
+
+    for (int n = 1; n <= SquareCount; ++n)
+        m_hover->addNeutralSurface(m_board->label(n));
+    connect(m_board, &Board::squareChanged, this, &Form1::AutoCheckSolution);
 
     applyStackingOrder();
+    applyTabOrder();
     Form_Load();
 }
 
@@ -78,10 +90,37 @@ void Form1::applyStackingOrder()
     }
 }
 
+void Form1::applyTabOrder()
+{
+    QWidget* previous = nullptr;
+    auto chain = [this, &previous](const QString& name) {
+        auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!control)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    };
+    for (const TabStop& stop : TabOrder) {
+        const QString name = toQString(stop.name);
+        if (stop.count == 0)
+            chain(name);
+        for (int n = 1; n <= stop.count; ++n)
+            chain(name + QString::number(n));
+    }
+}
+
 void Form1::Form_Load()
 {
     m_clock->pauseKey()->setEnabled(false);
     m_levelMenu->setDifficulty(toQString(StartLevel));
+    // No square takes input until a game is made or loaded.
+    m_board->disableAllSquares();
+}
+
+void Form1::AutoCheckSolution()
+{
+    // The automatic check comes with the checking feature; until then a change ends here.
 }
 
 void Form1::showCentred()

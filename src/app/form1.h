@@ -5,6 +5,7 @@
 #include "app/aboutwindow.h"
 #include "app/puzzleprinter.h"
 #include "app/windowslot.h"
+#include "generator/solution.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <memory>
 
 class Clock;
+class Board;
 class HotLabel;
 class HoverPictures;
 class LevelMenu;
@@ -37,6 +39,8 @@ public:
     HoverPictures& hover() const { return *m_hover; }
     Clock& clock() const { return *m_clock; }
     LevelMenu& levelMenu() const { return *m_levelMenu; }
+    Board& board() const { return *m_board; }
+    Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
@@ -48,7 +52,9 @@ protected:
 private:
     void buildShell();
     void applyStackingOrder();
+    void applyTabOrder();
     void Form_Load();
+    void AutoCheckSolution();
 
     void Form_MouseMove();
     void Form_Click();
@@ -61,9 +67,11 @@ private:
 
     GameServices m_services;
     QPixmap m_background;
+    Solution m_solution;
     HoverPictures* m_hover = nullptr;
     Clock* m_clock = nullptr;
     LevelMenu* m_levelMenu = nullptr;
+    Board* m_board = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     // What the print key prints: a copy of the board taken at the click.
