@@ -96,7 +96,7 @@ const std::pair<const char*, const char*> FrontOf[] = {
     {"lblLeft", "lblLoading"}, {"lblNumbersLeft", "lblLeft"}, {"lblLevel", "lblvl"}, {"lblPlay", "lblTime"},
     {"Label3", "Label1"}, {"Label3", "lblSvårighetsgrad"}, {"Label1", "lblSvårighetsgrad"},
     {"Shape1", "cmdHint"}, {"Shape1", "imgHint"}, {"lblVeryEasy", "Shape1"}, {"imgVeryHard", "Shape1"},
-    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"}, {"chkPencil", "Label2"}, {"chkAutoCheck", "Label4"},
+    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
 #include "app/hiddenpicture.h"
 #include "app/hotlabel.h"
@@ -9,10 +10,14 @@
 #include "app/stackingorder.h"
 #include "app/taborder.h"
 #include "app/windowdrag.h"
-#include "board/clock.h"
-#include "generator/levelmenu.h"
 #include "board/board.h"
+#include "board/clock.h"
 #include "board/pencilpointer.h"
+#include "checking/autocheck.h"
+#include "generator/clockseededrandom.h"
+#include "generator/levelmenu.h"
+#include "generator/newgame.h"
+#include "numberpad/numberpad.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,6 +34,8 @@ Form1::Form1(GameServices services)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
     if (!m_services.printer)
         m_services.printer = std::make_shared<DialogPrinter>(this);
+    if (!m_services.random)
+        m_services.random = std::make_shared<ClockSeededRandom>();
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(MainCaption));
@@ -42,11 +49,15 @@ Form1::Form1(GameServices services)
     m_levelMenu = new LevelMenu(this, *m_hover);
     m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
+    m_autoCheck = new AutoCheck(this);
     new HiddenPicture(this, *m_board);
+    m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
+    m_numberPad = new NumberPad(*m_hover, *m_board);
 
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));
-    connect(m_board, &Board::squareChanged, this, &Form1::AutoCheckSolution);
+    // Runs inside every write of a square, after its label and the counter.
+    connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
 
     applyStackingOrder();
     applyTabOrder();
@@ -116,11 +127,6 @@ void Form1::Form_Load()
     m_levelMenu->setDifficulty(toQString(StartLevel));
     // No square takes input until a game is made or loaded.
     m_board->disableAllSquares();
-}
-
-void Form1::AutoCheckSolution()
-{
-    // The automatic check comes with the checking feature; until then a change ends here.
 }
 
 void Form1::showCentred()
@@ -197,5 +203,5 @@ void Form1::cmdQuit_Click()
 // Printing only reads a copy of the board; a cancelled or failed print leaves the game as it was.
 void Form1::cmdPrint_Click()
 {
-    m_services.printer->print(m_sheetSource());
+    m_services.printer->print(snapshot(*m_board));
 }

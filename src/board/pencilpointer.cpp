@@ -1,6 +1,7 @@
 #include "board/pencilpointer.h"
 
 #include "app/hotlabel.h"
+#include "app/optionbox.h"
 #include "board/board.h"
 
 #include <QCheckBox>
@@ -9,7 +10,6 @@
 namespace {
 
 constexpr std::string_view PencilBoxName = "chkPencil";
-constexpr std::string_view PencilBoxCaption = "Check1"; // too wide for the box; never seen
 constexpr std::uint32_t PencilBoxBackColor = 0xFFFFFF;
 
 // The pencil's tip is the picture's top left corner.
@@ -28,16 +28,7 @@ PencilPointer::PencilPointer(QWidget* form, Board& board)
     , m_board(board)
     , m_pencil(pencilCursor())
 {
-    m_box = new QCheckBox(toQString(PencilBoxCaption), form);
-    m_box->setObjectName(toQString(PencilBoxName));
-    m_box->setGeometry(PencilBoxPlace.toPixelRect());
-    m_box->setAutoFillBackground(true);
-    QPalette palette = m_box->palette();
-    palette.setColor(QPalette::Window, gameColor(PencilBoxBackColor));
-    m_box->setPalette(palette);
-    // The box ignores moves and presses away from its tick; they must not reach the window
-    // behind it, whose moves put the hover highlight out and whose clicks close the level menu.
-    m_box->setAttribute(Qt::WA_NoMousePropagation);
+    m_box = makeOptionBox(form, PencilBoxName, PencilBoxPlace, PencilBoxBackColor);
 
     m_caption = new HotLabel(form, PencilCaptionDesign);
 
@@ -60,7 +51,6 @@ void PencilPointer::chkPencil_Click()
 
 void PencilPointer::Label2_Click()
 {
-    // Unticked becomes ticked; ticked and the third, greyed value both become unticked.
-    m_box->setCheckState(m_box->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+    toggleOption(m_box);
     chkPencil_Click();
 }

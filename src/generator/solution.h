@@ -1,6 +1,5 @@
 #pragma once
-// The digits of the current game's solution, by square number 1..81. All 0 until a game is
-// made or loaded: a first digit of 0 means there is no puzzle yet.
+// The grid the game knows as its answer: one digit per square, squares numbered 1 to 81.
 
 #include <array>
 #include <cstddef>
@@ -8,14 +7,19 @@
 
 class Solution {
 public:
-    static constexpr int Squares = 81;
+    static constexpr int SquareCount = 81;
 
-    // n: 1..81.
-    std::int16_t operator()(int n) const { return m_digits.at(index(n)); }
-    std::int16_t& operator()(int n) { return m_digits.at(index(n)); }
+    // n: 1..SquareCount.
+    std::int16_t& operator()(int n) { return m_digits[index(n)]; }
+    std::int16_t operator()(int n) const { return m_digits[index(n)]; }
+
+    // A grid has been made or loaded; square 1 is never 0 after either.
+    bool exists() const { return m_digits.front() != 0; }
+
+    bool operator==(const Solution&) const = default;
 
 private:
-    static std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
+    static constexpr std::size_t index(int n) { return static_cast<std::size_t>(n - 1); }
 
-    std::array<std::int16_t, Squares> m_digits{};
+    std::array<std::int16_t, SquareCount> m_digits{};
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The game's random source: a 64-bit mixing generator that takes in the clock at every reseed.
+
+#include "generator/randomsource.h"
+
+#include <cstdint>
+#include <functional>
+
+class ClockSeededRandom final : public RandomSource {
+public:
+    using Clock = std::function<std::int64_t()>;
+
+    // Wall-clock ticks: differ from one start of the game to the next.
+    static std::int64_t systemClockTicks();
+
+    // clock: any reading; a fixed one makes every run repeat exactly.
+    explicit ClockSeededRandom(Clock clock = systemClockTicks);
+
+    void reseed() override;
+    float next() override;
+
+private:
+    Clock m_clock;
+    std::uint64_t m_state = 0;
+};
