@@ -2,6 +2,7 @@
 // size with one picture and 250 labels. Reports both times, their ratio and the heap each adds.
 
 #include "app/form1.h"
+#include "app/pictures.h"
 #include "app/hotlabel.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ std::unique_ptr<QWidget> buildReference()
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window->setFixedSize(WindowSize);
     auto* picture = new QLabel(window.get());
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/background.png")));
+    picture->setPixmap(QPixmap(picturePath(BackgroundPicture)));
     picture->setGeometry(QRect(QPoint(), WindowSize));
     for (int i = 0; i < ReferenceLabels; ++i) {
         auto* label = new QLabel(QString::number(i % 10), window.get());
@@ -39,14 +40,21 @@ std::unique_ptr<QWidget> buildGame()
     return std::make_unique<Form1>();
 }
 
-// Heap bytes a freshly built window holds (it stays alive while measured).
+// Heap in use, large blocks (pictures) included: those are mapped apart from the arena.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
+// Heap bytes a freshly built and painted window holds (it stays alive while measured).
 template <class Build>
 double heapAdded(Build build)
 {
-    const size_t before = mallinfo2().uordblks;
+    const double before = heapInUse();
     auto window = build();
     window->grab();
-    return double(mallinfo2().uordblks) - double(before);
+    return heapInUse() - before;
 }
 
 template <class Build>

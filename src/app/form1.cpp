@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/pictures.h"
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
@@ -28,7 +29,7 @@
 Form1::Form1(GameServices services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_services(std::move(services))
-    , m_background(QStringLiteral(":/pictures/background.png"))
+    , m_background(picturePath(BackgroundPicture))
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
@@ -39,7 +40,7 @@ Form1::Form1(GameServices services)
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(MainCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(picturePath(IconPicture)));
     setFixedSize(MainClientArea.toPixelRect().size());
     setMouseTracking(true);
 
@@ -59,8 +60,9 @@ Form1::Form1(GameServices services)
     // Runs inside every write of a square, after its label and the counter.
     connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
 
-    applyStackingOrder();
-    applyTabOrder();
+    const QHash<QString, QWidget*> controls = controlsByName();
+    applyStackingOrder(controls);
+    applyTabOrder(controls);
     Form_Load();
 }
 
@@ -93,19 +95,29 @@ void Form1::buildShell()
     }
 }
 
-void Form1::applyStackingOrder()
+QHash<QString, QWidget*> Form1::controlsByName() const
+{
+    QHash<QString, QWidget*> controls;
+    for (QObject* child : children()) {
+        if (child->isWidgetType())
+            controls.insert(child->objectName(), static_cast<QWidget*>(child));
+    }
+    return controls;
+}
+
+void Form1::applyStackingOrder(const QHash<QString, QWidget*>& controls)
 {
     for (std::string_view name : StackingOrder) {
-        if (auto* control = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly))
+        if (QWidget* control = controls.value(toQString(name)))
             control->raise();
     }
 }
 
-void Form1::applyTabOrder()
+void Form1::applyTabOrder(const QHash<QString, QWidget*>& controls)
 {
     QWidget* previous = nullptr;
-    auto chain = [this, &previous](const QString& name) {
-        auto* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    auto chain = [&controls, &previous](const QString& name) {
+        QWidget* control = controls.value(name);
         if (!control)
             return;
         if (previous)

@@ -8,6 +8,7 @@
 #include "generator/randomsource.h"
 #include "generator/solution.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -59,8 +60,9 @@ protected:
 
 private:
     void buildShell();
-    void applyStackingOrder();
-    void applyTabOrder();
+    QHash<QString, QWidget*> controlsByName() const;
+    void applyStackingOrder(const QHash<QString, QWidget*>& controls);
+    void applyTabOrder(const QHash<QString, QWidget*>& controls);
     void Form_Load();
 
     void Form_MouseMove();

@@ -1,4 +1,5 @@
 #include "app/hiddenpicture.h"
+#include "app/pictures.h"
 
 #include "app/hotlabel.h"
 #include "app/shelldesign.h"
@@ -12,7 +13,7 @@ HiddenPicture::HiddenPicture(QWidget* form, Board& board)
 {
     m_picture = new HotLabel(form, "imgBrisko", HiddenPicturePlace);
     // The picture is larger than its box: shown at its own size from the top left, cut off.
-    m_picture->setPixmap(QPixmap(QStringLiteral(":/pictures/hidden.png")));
+    m_picture->setPicture(HiddenPictureFile);
     m_picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_picture->setBackgroundRole(QPalette::Base);
     m_picture->setAutoFillBackground(true);

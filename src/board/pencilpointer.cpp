@@ -1,4 +1,5 @@
 #include "board/pencilpointer.h"
+#include "app/pictures.h"
 
 #include "app/hotlabel.h"
 #include "app/optionbox.h"
@@ -15,7 +16,7 @@ constexpr std::uint32_t PencilBoxBackColor = 0xFFFFFF;
 // The pencil's tip is the picture's top left corner.
 QCursor pencilCursor()
 {
-    const QPixmap picture(QStringLiteral(":/pictures/pencil32.png"));
+    const QPixmap picture(picturePath(PencilPicture));
     if (picture.isNull())
         return QCursor(Qt::CrossCursor);
     return QCursor(picture, 0, 0);

@@ -1,4 +1,5 @@
 #include "generator/levelmenu.h"
+#include "app/pictures.h"
 
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
@@ -31,7 +32,7 @@ LevelMenu::LevelMenu(QWidget* form, HoverPictures& hover)
     , m_closeHideOrder(entriesIn(CloseHideOrder))
 {
     // The backdrop takes the mouse like any picture, so the menu's uncovered margins stay inert.
-    m_backdrop->setPixmap(QPixmap(QStringLiteral(":/pictures/menu.png")));
+    m_backdrop->setPicture(MenuPicture);
     m_backdrop->hide();
 
     connect(m_opener, &HotLabel::clicked, this, &LevelMenu::Label1_Click);
