@@ -27,7 +27,7 @@ struct AboutFixture : GameFixture {
             qWarning("About window not exposed");
         return about;
     }
-    static QPoint centre(AboutWindow* about, const Twips& place) { return place.toPixelRect().center(); }
+    static QPoint centre(const Twips& place) { return place.toPixelRect().center(); }
     static QWidget* hover(AboutWindow* about) { return about->findChild<QWidget*>(QStringLiteral("Image1")); }
 };
 
@@ -70,7 +70,7 @@ void TestAbout::showingAgainKeepsTheOneWindow()
 {
     AboutFixture game;
     AboutWindow* first = game.open();
-    QTest::mouseMove(first->windowHandle(), AboutFixture::centre(first, AboutCloseKeyPlace));
+    QTest::mouseMove(first->windowHandle(), AboutFixture::centre(AboutCloseKeyPlace));
     QVERIFY(AboutFixture::hover(first)->isVisible());
     first->move(first->pos() + QPoint(30, 20));
     const QPoint dragged = first->pos();

@@ -3,7 +3,13 @@
 #include "gamefixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <string>
 #include <QSignalSpy>
 
 namespace {
@@ -77,7 +83,37 @@ const StartRow StartState[] = {
     {"Line2", {3000, 8230, 15, 150}, true, true, nullptr},
     {"Line3", {6600, 8230, 15, 150}, true, true, nullptr},
     {"Line4", {8640, 8230, 15, 150}, true, true, nullptr},
+    {"imgBrisko", {3720, 3360, 1455, 2055}, false, true, nullptr},
+    {"Label3", {7440, 1440, 975, 255}, true, true, "Difficulty:"},
+    {"lblSvårighetsgrad", {7440, 1680, 975, 255}, true, true, "Medium"},
+    {"Label1", {8400, 1680, 255, 255}, true, true, "q"},
+    {"Shape1", {7305, 1935, 1590, 2715}, false, true, nullptr},
+    {"chkPencil", {7320, 5640, 200, 200}, true, true, nullptr},
+    {"Label2", {7560, 5625, 1215, 615}, true, true, "Pencil as mouse pointer"},
+    {"chkAutoCheck", {7320, 6255, 200, 200}, true, true, nullptr},
+    {"Label4", {7560, 6240, 1215, 615}, true, true, "Auto Check Solution"},
+    {"lblLoading", {120, 8190, 3135, 255}, false, true, "Loading new game... Please wait!"},
+    {"lblNumbersLeft", {4320, 8190, 375, 255}, true, true, "81"},
+    {"lblLevel", {5400, 8190, 1215, 255}, true, true, "Medium"},
+    {"lblTime", {7440, 8190, 1215, 255}, true, true, "0 s"},
+    {"lblPlay", {8385, 8180, 255, 255}, true, false, "II"},
+    {"cmdNew", {9240, 120, 1335, 375}, true, true, nullptr},
 };
+
+// Square n's label and input box, from the board's design formulas written out.
+StartRow squareLabelRow(int n, std::string& name)
+{
+    const int r = (n - 1) / 9, c = (n - 1) % 9;
+    name = "lbl" + std::to_string(n);
+    return {name.c_str(), {1590 + 630 * c, 1590 + 630 * r, c % 3 == 2 ? 600 : 615, r % 3 == 2 ? 600 : 615}, true, true, ""};
+}
+
+StartRow squareInputRow(int n, std::string& name)
+{
+    const int r = (n - 1) / 9, c = (n - 1) % 9;
+    name = "Ruta" + std::to_string(n);
+    return {name.c_str(), {13560 + 600 * c + 120 * (c / 3), 240 + 600 * r + 120 * (r / 3), 615, 615}, true, false, nullptr};
+}
 
 // Where two controls overlap, the first lies in front.
 const std::pair<const char*, const char*> FrontOf[] = {
@@ -96,7 +132,7 @@ const std::pair<const char*, const char*> FrontOf[] = {
     {"lblLeft", "lblLoading"}, {"lblNumbersLeft", "lblLeft"}, {"lblLevel", "lblvl"}, {"lblPlay", "lblTime"},
     {"Label3", "Label1"}, {"Label3", "lblSvårighetsgrad"}, {"Label1", "lblSvårighetsgrad"},
     {"Shape1", "cmdHint"}, {"Shape1", "imgHint"}, {"lblVeryEasy", "Shape1"}, {"imgVeryHard", "Shape1"},
-    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"}, {"chkPencil", "Label2"}, {"chkAutoCheck", "Label4"},
+    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"},
 };
 
 } // namespace
@@ -107,6 +143,7 @@ private slots:
     void window();
     void startState_data();
     void startState();
+    void startStateBeyondControls();
     void stackingOrder_data();
     void stackingOrder();
     void quitAndCloseEndAtOnce_data();
@@ -140,9 +177,16 @@ void TestForm1::startState_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("caption");
-    for (const StartRow& row : StartState) {
+    auto add = [](const StartRow& row) {
         QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.place.toPixelRect() << row.shown
                                 << row.enabled << (row.caption ? QString::fromUtf8(row.caption) : QString());
+    };
+    for (const StartRow& row : StartState)
+        add(row);
+    std::string name;
+    for (int n = 1; n <= 81; ++n) {
+        add(squareLabelRow(n, name));
+        add(squareInputRow(n, name));
     }
 }
 
@@ -169,6 +213,31 @@ void TestForm1::startState()
         QVERIFY(label);
         QCOMPARE(label->text(), caption);
     }
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        QCOMPARE(box->text(), QString());
+    if (auto* box = qobject_cast<QCheckBox*>(control))
+        QCOMPARE(box->checkState(), Qt::Unchecked);
+}
+
+void TestForm1::startStateBeyondControls()
+{
+    GameFixture game;
+    // The off-screen new-game command holds the focus and carries its access key.
+    auto* command = game.control<QPushButton>(QStringLiteral("cmdNew"));
+    QVERIFY(command);
+    QCOMPARE(command->text(), QStringLiteral("&New game"));
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(command));
+    // Both timers are off, with their intervals.
+    for (const auto& [name, interval] : {std::pair{"Timer1", 50}, std::pair{"Timer2", 1000}}) {
+        auto* timer = game.form->findChild<QTimer*>(QString::fromLatin1(name));
+        QVERIFY2(timer, name);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(timer->interval(), interval);
+    }
+    // The pause key shows the pause sign; the menu opener its arrow caption.
+    QCOMPARE(game.control<QLabel>(QStringLiteral("lblPlay"))->font().family(), QStringLiteral("Arial Black"));
+    QCOMPARE(game.control<QLabel>(QStringLiteral("Label1"))->font().family(), QStringLiteral("Wingdings 3"));
+    QVERIFY(!game.form->solution().exists());
 }
 
 void TestForm1::stackingOrder_data()

@@ -5,6 +5,9 @@
 #include "gamefixture.h"
 
 #include "app/hoverpictures.h"
+#include "generator/newgame.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -37,6 +40,9 @@ private slots:
     void moves_data();
     void moves();
     void neverMoreThanOne();
+    void openMenuCoversTheHintKey_data();
+    void openMenuCoversTheHintKey();
+    void loadingNoticeIsNeutralWhileShown();
     void clickKeepsHighlight();
     void hideWritesOnlyChanges();
 };
@@ -68,10 +74,21 @@ void TestHover::moves_data()
     const std::pair<const char*, QPoint> Inert[] = {
         {"about key", tw(8250, 150)},   {"minimise key", tw(8550, 150)}, {"close mark", tw(8850, 150)},
         {"drag strip", tw(3000, 150)},  {"Numbers left:", tw(3300, 8300)}, {"Level:", tw(5000, 8300)},
-        {"Time:", tw(6800, 8300)},
+        {"Time:", tw(6800, 8300)},      {"counter", tw(4400, 8300)},    {"level name in status", tw(5500, 8300)},
+        {"time display", tw(7500, 8300)}, {"disabled pause key", tw(8450, 8300)},
+        {"pencil caption", tw(7700, 5700)}, {"pencil box", tw(7400, 5700)},
+        {"auto-check caption", tw(7700, 6300)}, {"auto-check box", tw(7400, 6330)},
     };
     for (const auto& [what, point] : Inert)
         QTest::newRow(what) << QList<QPoint>{tw(5200, 7800), point} << "imgPrint";
+
+    // Neutral surfaces put the highlight out.
+    const std::pair<const char*, QPoint> Neutral[] = {
+        {"square label", tw(1900, 1900)}, {"centre square", tw(4400, 4400)}, {"last square", tw(6900, 6900)},
+        {"Difficulty: caption", tw(7500, 1500)}, {"level name", tw(7500, 1750)}, {"menu opener", tw(8500, 1750)},
+    };
+    for (const auto& [what, point] : Neutral)
+        QTest::newRow(what) << QList<QPoint>{tw(5200, 7800), point} << "";
 
     // The level entries can't be reached while the menu is closed: the hint key lies there.
     QTest::newRow("closed menu: hint key") << QList<QPoint>{tw(7500, 2300)} << "imgHint";
@@ -98,6 +115,45 @@ void TestHover::neverMoreThanOne()
             QVERIFY2(game.shownPictures(AllPictures).size() <= 1, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+void TestHover::openMenuCoversTheHintKey_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("upper hint key") << tw(8100, 2300) << "imgVeryEasy";
+    QTest::newRow("lower hint key") << tw(8100, 2700) << "imgEasy";
+    QTest::newRow("Medium") << tw(8100, 3300) << "imgMedium";
+    QTest::newRow("Hard") << tw(8100, 3800) << "imgHard";
+    QTest::newRow("Very Hard") << tw(8100, 4400) << "imgVeryHard";
+    QTest::newRow("Easy over Very Easy") << tw(8100, 2495) << "imgEasy";
+}
+
+void TestHover::openMenuCoversTheHintKey()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, shown);
+    GameFixture game;
+    game.clickAt(game.centreOf(QStringLiteral("Label1")));
+    game.moveTo(point);
+    QCOMPARE(game.shownPictures(AllPictures), QStringList{shown});
+}
+
+void TestHover::loadingNoticeIsNeutralWhileShown()
+{
+    GameFixture game;
+    const QPoint notice = tw(1000, 8300);
+    game.moveTo(tw(1700, 7800));
+    game.moveTo(notice); // hidden notice: the bare strip, which puts the highlight out as well
+    QVERIFY(game.shownPictures(AllPictures).isEmpty());
+    game.clickAt(game.centreOf(QStringLiteral("lblNewGame")));
+    game.form->newGame().timer()->stop(); // keep the notice up: no game is made meanwhile
+    QVERIFY(game.control(QStringLiteral("lblLoading"))->isVisible());
+    game.moveTo(tw(1700, 7800));
+    QCOMPARE(game.shownPictures(AllPictures), QStringList{"imgLoad"});
+    game.moveTo(notice);
+    QCOMPARE(game.control(QStringLiteral("lblLoading")), game.form->childAt(notice));
+    QVERIFY(game.shownPictures(AllPictures).isEmpty());
 }
 
 void TestHover::clickKeepsHighlight()

@@ -1,4 +1,5 @@
 #include "app/aboutwindow.h"
+#include "app/pictures.h"
 
 #include "app/aboutdesign.h"
 #include "app/hotlabel.h"
@@ -9,7 +10,7 @@
 
 AboutWindow::AboutWindow()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_picture(QStringLiteral(":/pictures/about.png"))
+    , m_picture(picturePath(AboutPicture))
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(toQString(AboutCaption));
@@ -18,7 +19,7 @@ AboutWindow::AboutWindow()
 
     // Created back to front: the hover picture under the CLOSE key, the close mark over the strip.
     m_closeHover = new HotLabel(this, "Image1", AboutCloseHoverPlace);
-    m_closeHover->setPixmap(QPixmap(QStringLiteral(":/pictures/close-hover.png")));
+    m_closeHover->setPicture(CloseHoverPicture);
     m_closeHover->hide();
     auto* handle = new HotLabel(this, "lblHandle", AboutDragStripPlace);
     auto* closeKey = new HotLabel(this, "lblClose", AboutCloseKeyPlace);

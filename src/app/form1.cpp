@@ -1,12 +1,24 @@
 #include "app/form1.h"
+#include "app/pictures.h"
 
+#include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
+#include "app/hiddenpicture.h"
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
 #include "app/inputstate.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
+#include "app/taborder.h"
 #include "app/windowdrag.h"
+#include "board/board.h"
+#include "board/clock.h"
+#include "board/pencilpointer.h"
+#include "checking/autocheck.h"
+#include "generator/clockseededrandom.h"
+#include "generator/levelmenu.h"
+#include "generator/newgame.h"
+#include "numberpad/numberpad.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -17,23 +29,40 @@
 Form1::Form1(GameServices services)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_services(std::move(services))
-    , m_background(QStringLiteral(":/pictures/background.png"))
+    , m_background(picturePath(BackgroundPicture))
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
     if (!m_services.printer)
         m_services.printer = std::make_shared<DialogPrinter>(this);
+    if (!m_services.random)
+        m_services.random = std::make_shared<ClockSeededRandom>();
 
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(toQString(MainCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    setWindowIcon(QIcon(picturePath(IconPicture)));
     setFixedSize(MainClientArea.toPixelRect().size());
     setMouseTracking(true);
 
     m_hover = new HoverPictures(this);
     buildShell();
+    m_clock = new Clock(this);
+    m_levelMenu = new LevelMenu(this, *m_hover);
+    m_board = new Board(this, m_solution);
+    new PencilPointer(this, *m_board);
+    m_autoCheck = new AutoCheck(this);
+    new HiddenPicture(this, *m_board);
+    m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
+    m_numberPad = new NumberPad(*m_hover, *m_board);
 
-    applyStackingOrder();
+    for (int n = 1; n <= SquareCount; ++n)
+        m_hover->addNeutralSurface(m_board->label(n));
+    // Runs inside every write of a square, after its label and the counter.
+    connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
+
+    const QHash<QString, QWidget*> controls = controlsByName();
+    applyStackingOrder(controls);
+    applyTabOrder(controls);
     Form_Load();
 }
 
@@ -66,16 +95,50 @@ void Form1::buildShell()
     }
 }
 
-void Form1::applyStackingOrder()
+QHash<QString, QWidget*> Form1::controlsByName() const
+{
+    QHash<QString, QWidget*> controls;
+    for (QObject* child : children()) {
+        if (child->isWidgetType())
+            controls.insert(child->objectName(), static_cast<QWidget*>(child));
+    }
+    return controls;
+}
+
+void Form1::applyStackingOrder(const QHash<QString, QWidget*>& controls)
 {
     for (std::string_view name : StackingOrder) {
-        if (auto* control = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly))
+        if (QWidget* control = controls.value(toQString(name)))
             control->raise();
+    }
+}
+
+void Form1::applyTabOrder(const QHash<QString, QWidget*>& controls)
+{
+    QWidget* previous = nullptr;
+    auto chain = [&controls, &previous](const QString& name) {
+        QWidget* control = controls.value(name);
+        if (!control)
+            return;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    };
+    for (const TabStop& stop : TabOrder) {
+        const QString name = toQString(stop.name);
+        if (stop.count == 0)
+            chain(name);
+        for (int n = 1; n <= stop.count; ++n)
+            chain(name + QString::number(n));
     }
 }
 
 void Form1::Form_Load()
 {
+    m_clock->pauseKey()->setEnabled(false);
+    m_levelMenu->setDifficulty(toQString(StartLevel));
+    // No square takes input until a game is made or loaded.
+    m_board->disableAllSquares();
 }
 
 void Form1::showCentred()
@@ -120,6 +183,7 @@ void Form1::Form_MouseMove()
 
 void Form1::Form_Click()
 {
+    m_levelMenu->Form_Click();
 }
 
 void Form1::lblHandle_MouseMove(std::int16_t button, std::int16_t, float x, float y)
@@ -151,5 +215,5 @@ void Form1::cmdQuit_Click()
 // Printing only reads a copy of the board; a cancelled or failed print leaves the game as it was.
 void Form1::cmdPrint_Click()
 {
-    m_services.printer->print(m_sheetSource());
+    m_services.printer->print(snapshot(*m_board));
 }

@@ -5,7 +5,10 @@
 #include "app/aboutwindow.h"
 #include "app/puzzleprinter.h"
 #include "app/windowslot.h"
+#include "generator/randomsource.h"
+#include "generator/solution.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -13,14 +16,21 @@
 #include <functional>
 #include <memory>
 
+class AutoCheck;
+class Board;
+class Clock;
 class HotLabel;
 class HoverPictures;
+class LevelMenu;
+class NewGame;
+class NumberPad;
 class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
 struct GameServices {
     std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
     std::shared_ptr<PuzzlePrinter> printer; // the print key's printer; by default the system's print dialog
+    std::shared_ptr<RandomSource> random;   // every random choice; by default seeded from the clock
 };
 
 class Form1 : public QWidget {
@@ -33,6 +43,13 @@ public:
     void showCentred();
 
     HoverPictures& hover() const { return *m_hover; }
+    Clock& clock() const { return *m_clock; }
+    LevelMenu& levelMenu() const { return *m_levelMenu; }
+    Board& board() const { return *m_board; }
+    NewGame& newGame() const { return *m_newGame; }
+    NumberPad& numberPad() const { return *m_numberPad; }
+    AutoCheck& autoCheck() const { return *m_autoCheck; }
+    Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
@@ -43,7 +60,9 @@ protected:
 
 private:
     void buildShell();
-    void applyStackingOrder();
+    QHash<QString, QWidget*> controlsByName() const;
+    void applyStackingOrder(const QHash<QString, QWidget*>& controls);
+    void applyTabOrder(const QHash<QString, QWidget*>& controls);
     void Form_Load();
 
     void Form_MouseMove();
@@ -57,10 +76,15 @@ private:
 
     GameServices m_services;
     QPixmap m_background;
+    Solution m_solution;
     HoverPictures* m_hover = nullptr;
+    Clock* m_clock = nullptr;
+    LevelMenu* m_levelMenu = nullptr;
+    Board* m_board = nullptr;
+    NewGame* m_newGame = nullptr;
+    NumberPad* m_numberPad = nullptr;
+    AutoCheck* m_autoCheck = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
-    // What the print key prints: a copy of the board taken at the click.
-    std::function<PuzzleSheet()> m_sheetSource = [] { return PuzzleSheet{}; };
     bool m_backgroundPressed = false;
 };

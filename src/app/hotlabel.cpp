@@ -1,6 +1,7 @@
 #include "app/hotlabel.h"
 
 #include "app/inputstate.h"
+#include "app/pictures.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -87,6 +88,25 @@ HotLabel::HotLabel(QWidget* parent, const LabelDesign& design)
     setText(toQString(design.caption));
 }
 
+void HotLabel::setPicture(std::string_view name)
+{
+    m_pictureName = name;
+    if (isVisible())
+        loadPicture();
+}
+
+void HotLabel::loadPicture()
+{
+    if (!m_pictureName.empty() && pixmap().isNull())
+        setPixmap(QPixmap(picturePath(m_pictureName)));
+}
+
+void HotLabel::showEvent(QShowEvent* event)
+{
+    loadPicture();
+    QLabel::showEvent(event);
+}
+
 void HotLabel::mousePressEvent(QMouseEvent* event)
 {
     m_pressed = event->button() == Qt::LeftButton;
@@ -145,7 +165,9 @@ QFont gameFont(const FontSpec& spec)
     // Sizes are designed in points at 96 dots per inch; pixel sizes keep them on every screen.
     font.setPixelSize(qRound(spec.points * DesignDotsPerInch / PointsPerInch));
     font.setBold(spec.bold);
-    if (spec.family == "Arial Black" && !familyInstalled(font.family()))
+    // The heavy face stands in where the machine has no "Arial Black".
+    static const bool arialBlackInstalled = familyInstalled(QStringLiteral("Arial Black"));
+    if (spec.family == "Arial Black" && !arialBlackInstalled)
         font.setWeight(QFont::Black);
     return font;
 }

@@ -16,6 +16,10 @@ public:
     // A captioned label of a window design, in its font, colour and alignment.
     HotLabel(QWidget* parent, const LabelDesign& design);
 
+    // Shows one of the game's pictures, read when the label is first shown: most pictures wait
+    // hidden for a highlight or a menu, and a window should not pay for them at start-up.
+    void setPicture(std::string_view name);
+
 signals:
     void clicked();
     void doubleClicked();
@@ -29,9 +33,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void loadPicture();
+
     bool m_pressed = false;
+    std::string_view m_pictureName;
 };
 
 // The game's font for a design's font: the family name is kept as designed even where the

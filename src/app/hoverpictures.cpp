@@ -1,4 +1,5 @@
 #include "app/hoverpictures.h"
+#include "app/pictures.h"
 
 #include "app/hotlabel.h"
 
@@ -10,7 +11,7 @@ HoverPictures::HoverPictures(QWidget* form)
     for (std::size_t i = 0; i < HoverKeys.size(); ++i) {
         const HoverKey& key = HoverKeys[i];
         auto* picture = new HotLabel(form, key.picture, key.picturePlace);
-        picture->setPixmap(QPixmap(QStringLiteral(":/pictures/%1.png").arg(toQString(key.picture))));
+        picture->setPicture(key.picture);
         picture->hide();
         m_pictures[i] = picture;
 

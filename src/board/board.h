@@ -30,7 +30,10 @@ public:
     // Writes a square's text; its change handling runs inside the write.
     void setText(int n, const QString& text);
     bool isGiven(int n) const; // a given square's input box is disabled
+    // A square that becomes a given while it has the focus gives the focus up to no other
+    // square, so the selection stays with it.
     void setGiven(int n, bool given);
+    // The label's digit colour, 0xBBGGRR.
     void setDigitColor(int n, std::uint32_t bgr);
 
     bool Selected(int n) const;
@@ -40,6 +43,7 @@ public:
     // Start-up: no square takes input until a game is made or loaded.
     void disableAllSquares();
 
+    // Empties every square (givens stay disabled), then gives every label the player's colour.
     void ClearBoard();
     void EnableAllSquares();
     // Makes square n a given showing its solution digit: text, then disabled, then grey.

@@ -1,0 +1,17 @@
+#pragma once
+// An option of the main window: a bare check box whose caption is a separate label beside it.
+
+#include "app/layout.h"
+
+#include <optional>
+
+class QCheckBox;
+class QWidget;
+
+// The box shows only its tick: its own caption does not fit and is never seen.
+QCheckBox* makeOptionBox(QWidget* form, std::string_view name, const Twips& place,
+                         std::optional<std::uint32_t> backColor = std::nullopt);
+
+// A click on the option's caption: unticked becomes ticked; ticked, or the greyed third value,
+// becomes unticked.
+void toggleOption(QCheckBox* box);

@@ -1,0 +1,22 @@
+#pragma once
+// The game's pictures, compiled in as resources; each name is also its file under assets/pictures.
+
+#include "app/layout.h"
+
+#include <string_view>
+
+inline constexpr std::string_view BackgroundPicture = "background";
+inline constexpr std::string_view IconPicture = "icon";
+inline constexpr std::string_view AboutPicture = "about";
+inline constexpr std::string_view CloseHoverPicture = "close-hover";
+inline constexpr std::string_view MenuPicture = "menu";
+inline constexpr std::string_view HiddenPictureFile = "hidden";
+inline constexpr std::string_view PencilPicture = "pencil32";
+inline constexpr std::string_view CorrectPicture = "correct";
+inline constexpr std::string_view IncorrectPicture = "incorrect";
+// The 24 hover pictures are named after their controls (the hover table).
+
+inline QString picturePath(std::string_view name)
+{
+    return QStringLiteral(":/pictures/%1.png").arg(toQString(name));
+}

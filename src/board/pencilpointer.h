@@ -1,0 +1,30 @@
+#pragma once
+// The pencil pointer option: a bare tick box with its caption beside it; while ticked, the mouse
+// pointer over every square label is a pencil.
+
+#include <QCursor>
+#include <QObject>
+
+class Board;
+class HotLabel;
+class QCheckBox;
+class QWidget;
+
+class PencilPointer : public QObject {
+    Q_OBJECT
+public:
+    PencilPointer(QWidget* form, Board& board);
+
+    QCheckBox* box() const { return m_box; }         // chkPencil
+    HotLabel* caption() const { return m_caption; } // Label2
+
+private:
+    // Runs whenever the box's value changes, by the player or from code.
+    void chkPencil_Click();
+    void Label2_Click();
+
+    Board& m_board;
+    QCheckBox* m_box = nullptr;
+    HotLabel* m_caption = nullptr;
+    QCursor m_pencil;
+};

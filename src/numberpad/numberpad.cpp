@@ -1,0 +1,28 @@
+#include "numberpad/numberpad.h"
+
+#include "app/hotlabel.h"
+#include "app/hoverpictures.h"
+#include "app/squareinput.h"
+#include "board/board.h"
+
+NumberPad::NumberPad(HoverPictures& hover, Board& board)
+    : QObject(&hover)
+    , m_board(board)
+{
+    for (const PadKey& key : PadKeys) {
+        const QString text = toQString(key.text);
+        connect(hover.hotArea(key.hotArea), &HotLabel::clicked, this, [this, text] { PutInSelectedSquare(text); });
+    }
+}
+
+void NumberPad::PutInSelectedSquare(const QString& text)
+{
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (!m_board.Selected(n))
+            continue;
+        m_board.setText(n, text);
+        // A square that has become a given can't take the focus; the write stands all the same.
+        m_board.input(n)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+}

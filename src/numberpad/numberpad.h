@@ -1,0 +1,34 @@
+#pragma once
+// The number pad left of the board: nine digit keys and a clear key that write into the
+// selected square and give it the focus back.
+
+#include <QObject>
+
+#include <array>
+#include <string_view>
+
+class Board;
+class HoverPictures;
+
+struct PadKey {
+    std::string_view hotArea;
+    std::string_view text;
+};
+
+inline constexpr std::array<PadKey, 10> PadKeys{{
+    {"cmd1", "1"}, {"cmd2", "2"}, {"cmd3", "3"}, {"cmd4", "4"}, {"cmd5", "5"},
+    {"cmd6", "6"}, {"cmd7", "7"}, {"cmd8", "8"}, {"cmd9", "9"}, {"cmdNothing", ""},
+}};
+
+class NumberPad : public QObject {
+    Q_OBJECT
+public:
+    NumberPad(HoverPictures& hover, Board& board);
+
+    // Writes text into the first selected square, then asks the focus for it; nothing when no
+    // square has been selected yet.
+    void PutInSelectedSquare(const QString& text);
+
+private:
+    Board& m_board;
+};

@@ -1,0 +1,597 @@
+// The 81 squares of the real main window: the keyboard rule, focus and selection, the
+// numbers-left counter and the board operations.
+
+#include "boardtesting.h"
+
+#include "app/hoverpictures.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+namespace {
+
+constexpr int Square = 5; // a square with neighbours on both sides in the focus chain
+const QString Filled = QStringLiteral("4");
+
+struct KeyStep {
+    bool down = true;
+    Qt::Key key = Qt::Key_unknown;
+    const char* text = "";
+    Qt::KeyboardModifiers modifiers = {};
+    bool repeat = false;
+};
+using KeySteps = QList<KeyStep>;
+
+constexpr bool Down = true;
+constexpr bool Up = false;
+
+KeySteps stroke(Qt::Key key, const char* text)
+{
+    return {{Down, key, text}, {Up, key, text}};
+}
+
+KeySteps withModifier(Qt::Key modifierKey, Qt::KeyboardModifier modifier, Qt::Key key, const char* text)
+{
+    return {{Down, modifierKey, ""}, {Down, key, text, modifier}, {Up, key, text, modifier}, {Up, modifierKey, "", modifier}};
+}
+
+struct Outcome {
+    const char* whileDown;
+    const char* afterRelease;
+    int changes;
+};
+
+struct Keystroke {
+    const char* name;
+    KeySteps steps;
+    const char* clipboard; // what the clipboard holds; "" for no text
+    Outcome empty;         // on an empty square
+    Outcome filled;        // on a square holding Filled
+    int focusMove = 0;     // squares the focus has moved by afterwards
+};
+
+const char* const Letter = "a";
+const char* const Pasted = "123";
+
+QList<Keystroke> keystrokes()
+{
+    const KeySteps shiftInsert = {{Down, Qt::Key_Shift, ""},
+                                  {Down, Qt::Key_Insert, "", Qt::ShiftModifier},
+                                  {Up, Qt::Key_Insert, "", Qt::ShiftModifier},
+                                  {Up, Qt::Key_Shift, "", Qt::ShiftModifier}};
+    const KeySteps shiftTab = {{Down, Qt::Key_Shift, ""},
+                               {Down, Qt::Key_Backtab, "\t", Qt::ShiftModifier},
+                               {Up, Qt::Key_Backtab, "\t", Qt::ShiftModifier},
+                               {Up, Qt::Key_Shift, "", Qt::ShiftModifier}};
+    return {
+        {"digit", stroke(Qt::Key_5, "5"), "", {"5", "5", 1}, {"5", "5", 2}},
+        {"the digit already there", stroke(Qt::Key_4, "4"), "", {"4", "4", 1}, {"4", "4", 2}},
+        {"zero", stroke(Qt::Key_0, "0"), "", {"0", "", 2}, {"0", "", 3}},
+        {"blank", stroke(Qt::Key_Space, " "), "", {" ", "", 2}, {" ", "", 3}},
+        {"letter", stroke(Qt::Key_A, Letter), "", {Letter, "", 2}, {Letter, "", 3}},
+        {"punctuation", stroke(Qt::Key_Period, "."), "", {".", "", 2}, {".", "", 3}},
+        {"character above 127", stroke(Qt::Key_Eacute, "\u00e9"), "", {"\u00e9", "", 2}, {"\u00e9", "", 3}},
+        {"character with a negative code", stroke(Qt::Key_A, "\uff21"), "", {"\uff21", "", 2}, {"\uff21", "", 3}},
+        {"capital typed with Shift", withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_A, "A"), "",
+         {"A", "", 2}, {"A", "", 3}},
+        {"Backspace", stroke(Qt::Key_Backspace, "\b"), "", {"", "", 0}, {"", "", 1}},
+        {"Enter", stroke(Qt::Key_Return, "\r"), "", {"", "", 0}, {"", "", 1}},
+        {"Esc", stroke(Qt::Key_Escape, "\x1b"), "", {"", "", 0}, {"", "", 1}},
+        {"Ctrl+V", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"), Pasted,
+         {Pasted, "", 2}, {Pasted, "", 3}},
+        {"Ctrl+V, nothing to paste", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"), "",
+         {"", "", 0}, {"", "", 1}},
+        {"Ctrl+A", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_A, "\x01"), "",
+         {"", "", 0}, {"", "", 1}},
+        {"letter held: auto-repeat",
+         {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true},
+          {Up, Qt::Key_A, Letter}},
+         "", {Letter, "", 6}, {Letter, "", 7}},
+        {"digit held: auto-repeat",
+         {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
+          {Up, Qt::Key_5, "5"}},
+         "", {"5", "5", 5}, {"5", "5", 6}},
+        {"letter held, digit pressed",
+         {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}},
+         "", {"5", "5", 3}, {"5", "5", 4}},
+        {"digit held, letter pressed",
+         {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}},
+         "", {Letter, "", 4}, {Letter, "", 5}},
+        // The caret stands after the text, so Delete finds nothing to remove.
+        {"Delete", stroke(Qt::Key_Delete, "\x7f"), "", {"", "", 0}, {"4", "4", 0}},
+        {"arrow", stroke(Qt::Key_Left, ""), "", {"", "", 0}, {"4", "4", 0}},
+        {"Shift+Insert", shiftInsert, Pasted, {Pasted, Pasted, 1}, {"4123", "4123", 1}},
+        {"Alt+letter", withModifier(Qt::Key_Alt, Qt::AltModifier, Qt::Key_A, Letter), "",
+         {"", "", 0}, {"4", "4", 0}},
+        {"Tab", stroke(Qt::Key_Tab, "\t"), "", {"", "", 0}, {"4", "4", 0}, 1},
+        {"Shift+Tab", shiftTab, "", {"", "", 0}, {"4", "4", 0}, -1},
+    };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(KeySteps)
+
+class TestBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void keystroke_data();
+    void keystroke();
+    void releaseIsTakenWhereTheFocusIs_data();
+    void releaseIsTakenWhereTheFocusIs();
+
+    void clickOnDisabledSquareDoesNothing_data();
+    void clickOnDisabledSquareDoesNothing();
+    void secondClickOnFocusedSquareRunsNothing();
+    void focusMovesBetweenSquares_data();
+    void focusMovesBetweenSquares();
+    void tabWalksTheChain_data();
+    void tabWalksTheChain();
+    void tabBeforeAnyGameReachesNoSquare();
+    void selectionSurvivesFocusOnOptionBox();
+    void squareLabelsPutTheHighlightOut();
+
+    void counterShowsDesignCaptionUntilFirstChange();
+    void counterCountsOnlyEmptyTexts_data();
+    void counterCountsOnlyEmptyTexts();
+    void counterIsRecountedInsideEveryWrite_data();
+    void counterIsRecountedInsideEveryWrite();
+
+    void clearBoardWritesAllTextsBeforeAnyColour();
+    void revealSquare_data();
+    void revealSquare();
+    void enableAllSquaresKeepsDigitsAndColours();
+};
+
+void TestBoard::keystroke_data()
+{
+    QTest::addColumn<KeySteps>("steps");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("whileDown");
+    QTest::addColumn<QString>("afterRelease");
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("focusMove");
+
+    for (const Keystroke& k : keystrokes()) {
+        const auto row = [&k](const char* square, const QString& start, const Outcome& outcome) {
+            QTest::addRow("%s, %s square", k.name, square)
+                << k.steps << QString::fromUtf8(k.clipboard) << start << QString::fromUtf8(outcome.whileDown)
+                << QString::fromUtf8(outcome.afterRelease) << outcome.changes << k.focusMove;
+        };
+        row("empty", QString(), k.empty);
+        row("filled", Filled, k.filled);
+    }
+}
+
+void TestBoard::keystroke()
+{
+    QFETCH(KeySteps, steps);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, start);
+    QFETCH(QString, whileDown);
+    QFETCH(QString, afterRelease);
+    QFETCH(int, changes);
+    QFETCH(int, focusMove);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    board.setText(Square, start);
+    clickSquare(form, Square);
+    QCOMPARE(focusedSquare(form), Square);
+    QGuiApplication::clipboard()->setText(clipboard);
+
+    QSignalSpy changed(&board, &Board::squareChanged);
+    bool released = false;
+    for (const KeyStep& step : steps) {
+        if (!step.down && !released) {
+            QCOMPARE(board.text(Square), whileDown);
+            QCOMPARE(board.label(Square)->text(), whileDown);
+            released = true;
+        }
+        keyEvent(form, step.down, step.key, QString::fromUtf8(step.text), step.modifiers, step.repeat);
+    }
+    QCOMPARE(board.text(Square), afterRelease);
+    QCOMPARE(board.label(Square)->text(), afterRelease);
+    QCOMPARE(changed.count(), changes);
+    QCOMPARE(focusedSquare(form), Square + focusMove);
+    QVERIFY(!board.BadKey(Square));
+}
+
+void TestBoard::releaseIsTakenWhereTheFocusIs_data()
+{
+    QTest::addColumn<bool>("backByTab");
+    QTest::newRow("back by a click, then a Shift key") << false;
+    QTest::newRow("back by Shift+Tab") << true;
+}
+
+void TestBoard::releaseIsTakenWhereTheFocusIs()
+{
+    QFETCH(bool, backByTab);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    const int other = Square + 1;
+    board.setText(other, QStringLiteral("7"));
+    clickSquare(form, Square);
+
+    keyEvent(form, Down, Qt::Key_A, Letter);
+    clickSquare(form, other);
+    keyEvent(form, Up, Qt::Key_A, Letter);
+    // The release went to the square that has the focus now, which had no bad key.
+    QCOMPARE(board.text(other), QStringLiteral("7"));
+    QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
+    QVERIFY(board.BadKey(Square));
+
+    if (backByTab) {
+        keyEvent(form, Down, Qt::Key_Shift, QString());
+        keyEvent(form, Down, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+        QCOMPARE(focusedSquare(form), Square);
+        QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
+        keyEvent(form, Up, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+    } else {
+        clickSquare(form, Square);
+        QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
+        keyEvent(form, Down, Qt::Key_Shift, QString());
+        keyEvent(form, Up, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+    }
+    QCOMPARE(board.text(Square), QString());
+    QVERIFY(!board.BadKey(Square));
+    QCOMPARE(board.text(other), QStringLiteral("7"));
+}
+
+void TestBoard::clickOnDisabledSquareDoesNothing_data()
+{
+    QTest::addColumn<bool>("inGame");
+    QTest::newRow("before any game") << false;
+    QTest::newRow("given square in a game") << true;
+}
+
+void TestBoard::clickOnDisabledSquareDoesNothing()
+{
+    QFETCH(bool, inGame);
+
+    Form1 form;
+    QVERIFY(showActive(form));
+    Board& board = form.board();
+    const int focused = 3;
+    const int given = 7;
+    if (inGame) {
+        board.EnableAllSquares();
+        board.setGiven(given, true);
+        clickSquare(form, focused);
+    }
+    const QString focusBefore = focusName();
+    QSignalSpy lost(&board, &Board::squareLostFocus);
+
+    clickSquare(form, given);
+    QCOMPARE(focusName(), focusBefore);
+    QCOMPARE(lost.count(), 0);
+    QVERIFY(!board.Selected(given));
+    QVERIFY(!board.label(given)->autoFillBackground());
+    QCOMPARE(selectedSquares(board), inGame ? QList<int>{focused} : QList<int>{});
+}
+
+void TestBoard::secondClickOnFocusedSquareRunsNothing()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    clickSquare(form, Square);
+    QSignalSpy gained(board.input(Square), &SquareInput::gotFocus);
+    QSignalSpy lost(board.input(Square), &SquareInput::lostFocus);
+
+    clickSquare(form, Square);
+    QCOMPARE(gained.count(), 0);
+    QCOMPARE(lost.count(), 0);
+    QCOMPARE(focusedSquare(form), Square);
+    QCOMPARE(opaqueLabels(board), QList<int>{Square});
+}
+
+void TestBoard::focusMovesBetweenSquares_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("to");
+    QTest::newRow("click on another label") << QStringLiteral("click") << 9;
+    QTest::newRow("Tab") << QStringLiteral("tab") << Square + 1;
+    QTest::newRow("Shift+Tab") << QStringLiteral("backtab") << Square - 1;
+}
+
+void TestBoard::focusMovesBetweenSquares()
+{
+    QFETCH(QString, move);
+    QFETCH(int, to);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    clickSquare(form, Square);
+    QCOMPARE(opaqueLabels(board), QList<int>{Square});
+    QCOMPARE(selectedSquares(board), QList<int>{Square});
+
+    // The square left is done with before the square entered is set up.
+    QStringList order;
+    connect(board.input(Square), &SquareInput::lostFocus, this,
+            [&] { order << QStringLiteral("lost, highlight %1").arg(board.label(to)->autoFillBackground()); });
+    connect(board.input(to), &SquareInput::gotFocus, this, [&] { order << QStringLiteral("got"); });
+
+    if (move == QLatin1String("click"))
+        clickSquare(form, to);
+    else
+        tabWalk(form, move == QLatin1String("tab"), 1);
+
+    QCOMPARE(order, (QStringList{QStringLiteral("lost, highlight 0"), QStringLiteral("got")}));
+    QCOMPARE(focusedSquare(form), to);
+    QCOMPARE(opaqueLabels(board), QList<int>{to});
+    QCOMPARE(selectedSquares(board), QList<int>{to});
+    QCOMPARE(board.label(to)->palette().color(QPalette::Window), gameColor(SelectedSquareColor));
+}
+
+void TestBoard::tabWalksTheChain_data()
+{
+    QTest::addColumn<QList<int>>("givens");
+    QTest::newRow("no givens") << QList<int>{};
+    QTest::newRow("givens, first and last squares among them") << QList<int>{1, 2, 40, 41, 81};
+}
+
+void TestBoard::tabWalksTheChain()
+{
+    QFETCH(QList<int>, givens);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    for (int n : givens)
+        board.setGiven(n, true);
+    const QStringList chain = expectedTabChain(form);
+    for (int n : givens)
+        QVERIFY(!chain.contains(QStringLiteral("Ruta%1").arg(n)));
+
+    form.findChild<QWidget*>(chain.first())->setFocus();
+    QStringList forward = chain.mid(1);
+    forward << chain.first();
+    QCOMPARE(tabWalk(form, true, chain.size()), forward);
+
+    QStringList backward = chain;
+    std::reverse(backward.begin(), backward.end());
+    QCOMPARE(tabWalk(form, false, chain.size()), backward);
+}
+
+void TestBoard::tabBeforeAnyGameReachesNoSquare()
+{
+    Form1 form;
+    QVERIFY(showActive(form));
+    const QStringList visited = tabWalk(form, true, 2 * expectedTabChain(form).size() + 1);
+    QVERIFY(visited.contains(QStringLiteral("chkPencil")));
+    for (const QString& name : visited)
+        QVERIFY2(!name.startsWith(QLatin1String("Ruta")), qPrintable(name));
+    QVERIFY(selectedSquares(form.board()).isEmpty());
+}
+
+void TestBoard::selectionSurvivesFocusOnOptionBox()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    const int lastPlayerSquare = 80;
+    board.setGiven(SquareCount, true);
+    clickSquare(form, lastPlayerSquare);
+
+    tabWalk(form, true, 1);
+    QCOMPARE(focusName(), QStringLiteral("chkPencil"));
+    QVERIFY(opaqueLabels(board).isEmpty());
+    QCOMPARE(selectedSquares(board), QList<int>{lastPlayerSquare});
+}
+
+void TestBoard::squareLabelsPutTheHighlightOut()
+{
+    Form1 form;
+    QVERIFY(showActive(form));
+    QWidget* quit = form.hover().hotArea("cmdQuit");
+    QWidget* highlight = form.hover().picture("imgQuit");
+    for (int n : {1, 41, SquareCount}) {
+        QTest::mouseMove(form.windowHandle(), quit->geometry().center());
+        QVERIFY(highlight->isVisible());
+        QTest::mouseMove(form.windowHandle(), form.board().label(n)->geometry().center());
+        QVERIFY2(!highlight->isVisible(), qPrintable(QString::number(n)));
+    }
+}
+
+void TestBoard::counterShowsDesignCaptionUntilFirstChange()
+{
+    Form1 form;
+    Board& board = form.board();
+    QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("81"));
+    QCOMPARE(board.NumbersLeft(), std::int16_t(0));
+    board.EnableAllSquares();
+    QCOMPARE(board.NumbersLeft(), std::int16_t(0));
+    board.setText(3, QStringLiteral("5"));
+    QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("80"));
+    QCOMPARE(board.NumbersLeft(), std::int16_t(80));
+}
+
+using SquareTexts = QList<std::pair<int, QString>>;
+
+void TestBoard::counterCountsOnlyEmptyTexts_data()
+{
+    QTest::addColumn<SquareTexts>("texts");
+    QTest::addColumn<QString>("counter");
+
+    SquareTexts full;
+    for (int n = 1; n <= SquareCount; ++n)
+        full.append({n, QStringLiteral("9")});
+    SquareTexts fullButOne = full;
+    fullButOne.append({17, QString()});
+
+    QTest::newRow("one blank") << SquareTexts{{12, QStringLiteral(" ")}} << QStringLiteral("80");
+    QTest::newRow("several characters") << SquareTexts{{12, QStringLiteral("12")}} << QStringLiteral("80");
+    QTest::newRow("digit, blank, word")
+        << SquareTexts{{1, QStringLiteral("5")}, {2, QStringLiteral(" ")}, {81, QStringLiteral("abc")}}
+        << QStringLiteral("78");
+    QTest::newRow("filled, then emptied") << SquareTexts{{12, QStringLiteral("5")}, {12, QString()}}
+                                          << QStringLiteral("81");
+    QTest::newRow("every square") << full << QStringLiteral("0");
+    QTest::newRow("every square, then one emptied") << fullButOne << QStringLiteral("1");
+}
+
+void TestBoard::counterCountsOnlyEmptyTexts()
+{
+    QFETCH(SquareTexts, texts);
+    QFETCH(QString, counter);
+
+    Form1 form;
+    Board& board = form.board();
+    for (const auto& [n, text] : texts) {
+        board.setText(n, text);
+        QCOMPARE(board.label(n)->text(), text);
+    }
+    QCOMPARE(board.numbersLeftLabel()->text(), counter);
+    QCOMPARE(QString::number(board.NumbersLeft()), counter);
+}
+
+void TestBoard::counterIsRecountedInsideEveryWrite_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("writes by code") << QStringLiteral("write");
+    QTest::newRow("reveals") << QStringLiteral("reveal");
+    QTest::newRow("clearing a full board") << QStringLiteral("clear");
+}
+
+void TestBoard::counterIsRecountedInsideEveryWrite()
+{
+    QFETCH(QString, operation);
+
+    Form1 form;
+    Board& board = form.board();
+    board.EnableAllSquares();
+    for (int n = 1; n <= SquareCount; ++n)
+        form.solution()(n) = std::int16_t(1 + n % BoardSide);
+    if (operation == QLatin1String("clear")) {
+        for (int n = 1; n <= SquareCount; ++n)
+            board.setText(n, QStringLiteral("8"));
+    }
+
+    QStringList seen;
+    connect(&board, &Board::squareChanged, this, [&](int n) {
+        seen << QStringLiteral("%1:%2:%3").arg(n).arg(board.label(n)->text(), board.numbersLeftLabel()->text());
+    });
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (operation == QLatin1String("write"))
+            board.setText(n, QStringLiteral("8"));
+        else if (operation == QLatin1String("reveal"))
+            board.RevealSquare(n);
+    }
+    if (operation == QLatin1String("clear"))
+        board.ClearBoard();
+
+    QStringList expected;
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (operation == QLatin1String("clear"))
+            expected << QStringLiteral("%1::%2").arg(n).arg(n);
+        else
+            expected << QStringLiteral("%1:%2:%3").arg(n).arg(board.text(n)).arg(SquareCount - n);
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestBoard::clearBoardWritesAllTextsBeforeAnyColour()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    for (int n = 1; n <= SquareCount; ++n)
+        form.solution()(n) = std::int16_t(1 + n % BoardSide);
+    const int player = 23;
+    clickSquare(form, player);
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (n != player)
+            board.RevealSquare(n);
+    }
+    board.setText(player, QStringLiteral("3"));
+    const QColor grey = gameColor(GivenDigitColor);
+    const QColor red = gameColor(PlayerDigitColor);
+
+    QList<int> greyDuringWrites;
+    connect(&board, &Board::squareChanged, this, [&] {
+        int count = 0;
+        for (int n = 1; n <= SquareCount; ++n)
+            count += digitColor(board, n) == grey ? 1 : 0;
+        greyDuringWrites << count;
+    });
+    board.ClearBoard();
+
+    QCOMPARE(greyDuringWrites, QList<int>(SquareCount, SquareCount - 1));
+    for (int n = 1; n <= SquareCount; ++n) {
+        QCOMPARE(board.text(n), QString());
+        QCOMPARE(board.label(n)->text(), QString());
+        QCOMPARE(digitColor(board, n), red);
+        QCOMPARE(board.isGiven(n), n != player);
+    }
+    QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("81"));
+    QCOMPARE(focusedSquare(form), player);
+    QCOMPARE(opaqueLabels(board), QList<int>{player});
+    QCOMPARE(selectedSquares(board), QList<int>{player});
+}
+
+void TestBoard::revealSquare_data()
+{
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("a square without the focus") << false;
+    QTest::newRow("the focused square") << true;
+}
+
+void TestBoard::revealSquare()
+{
+    QFETCH(bool, focused);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    const int n = 30;
+    form.solution()(n) = 7;
+    clickSquare(form, focused ? n : Square);
+
+    QStringList seen;
+    connect(&board, &Board::squareChanged, this, [&](int changed) {
+        seen << QStringLiteral("%1 %2 enabled %3 red %4")
+                    .arg(changed)
+                    .arg(board.text(changed))
+                    .arg(!board.isGiven(changed))
+                    .arg(digitColor(board, changed) == gameColor(PlayerDigitColor));
+    });
+    board.RevealSquare(n);
+
+    QCOMPARE(seen, QStringList{QStringLiteral("30 7 enabled 1 red 1")});
+    QCOMPARE(board.text(n), QStringLiteral("7"));
+    QVERIFY(board.isGiven(n));
+    QCOMPARE(digitColor(board, n), gameColor(GivenDigitColor));
+    QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("80"));
+    // A square that becomes a given stays the selected one, and no other square takes the focus.
+    QCOMPARE(selectedSquares(board), QList<int>{focused ? n : Square});
+    QCOMPARE(focusedSquare(form), focused ? 0 : Square);
+    QCOMPARE(opaqueLabels(board), focused ? QList<int>{} : QList<int>{Square});
+}
+
+void TestBoard::enableAllSquaresKeepsDigitsAndColours()
+{
+    Form1 form;
+    Board& board = form.board();
+    board.EnableAllSquares();
+    const QList<int> givens{4, 50, 77};
+    for (int n : givens) {
+        form.solution()(n) = 6;
+        board.RevealSquare(n);
+    }
+    board.EnableAllSquares();
+    for (int n = 1; n <= SquareCount; ++n) {
+        QVERIFY(!board.isGiven(n));
+        const bool wasGiven = givens.contains(n);
+        QCOMPARE(board.text(n), wasGiven ? QStringLiteral("6") : QString());
+        QCOMPARE(digitColor(board, n), gameColor(wasGiven ? GivenDigitColor : PlayerDigitColor));
+    }
+}
+
+QTEST_MAIN(TestBoard)
+#include "tst_board.moc"

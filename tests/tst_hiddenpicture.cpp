@@ -1,0 +1,221 @@
+// The hidden picture of the real main window: the characters typed into the centre square
+// that show it, the double click that hides it, and its place in front of the squares and in
+// the focus chain.
+
+#include "boardtesting.h"
+
+#include "app/hiddenpicture.h"
+#include "app/hoverpictures.h"
+
+namespace {
+
+constexpr int Centre = HiddenPictureSquare;
+const QString Trigger = QStringLiteral("QKAVEQS");
+
+enum class Setup { Game, CentreGiven, NoGame };
+
+// A script of the player's actions, separated by blanks: "@N" clicks the label of square N,
+// "<Tab>", "<Left>", "<Del>", "<Shift>" and "^V" press and release those keys, anything else is
+// typed character by character.
+void play(Form1& form, const QString& script)
+{
+    for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (token.startsWith(QLatin1Char('@')))
+            clickSquare(form, token.mid(1).toInt());
+        else if (token == QLatin1String("<Tab>"))
+            typeKey(form, Qt::Key_Tab, QStringLiteral("\t"));
+        else if (token == QLatin1String("<Left>"))
+            typeKey(form, Qt::Key_Left, QString());
+        else if (token == QLatin1String("<Del>"))
+            typeKey(form, Qt::Key_Delete, QStringLiteral("\x7f"));
+        else if (token == QLatin1String("<Shift>"))
+            typeKey(form, Qt::Key_Shift, QString());
+        else if (token == QLatin1String("^V"))
+            typeKey(form, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        else
+            typeCharacters(form, token);
+    }
+}
+
+QWidget* picture(Form1& form)
+{
+    return form.findChild<QWidget*>(QStringLiteral("imgBrisko"));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestHiddenPicture : public QObject {
+    Q_OBJECT
+private slots:
+    void hiddenAtStart();
+    void trigger_data();
+    void trigger();
+    void triggerTypedTwice();
+    void onlyDoubleClickHides();
+    void liesInFrontOfTheSquares_data();
+    void liesInFrontOfTheSquares();
+    void inTheFocusChainOnlyWhileShown_data();
+    void inTheFocusChainOnlyWhileShown();
+    void leavesTheHighlight();
+};
+
+void TestHiddenPicture::hiddenAtStart()
+{
+    Form1 form;
+    QVERIFY(showActive(form));
+    QVERIFY(picture(form));
+    QVERIFY(!picture(form)->isVisible());
+    QCOMPARE(picture(form)->geometry(), QRect(248, 224, 97, 137));
+}
+
+void TestHiddenPicture::trigger_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<bool>("shown");
+
+    const auto row = [](const char* name, Setup setup, const QString& script, bool shown) {
+        QTest::newRow(name) << setup << script << shown;
+    };
+    using enum Setup;
+    row("first seven presses after a click", Game, "@41 " + Trigger, true);
+    row("first seven presses after Tab", Game, "@40 <Tab> " + Trigger, true);
+    row("small letters", Game, QStringLiteral("@41 qkaveqs"), false);
+    row("stray key first", Game, "@41 x" + Trigger, false);
+    row("stray key inside", Game, QStringLiteral("@41 QKAxVEQS"), false);
+    row("Ctrl+V inside", Game, QStringLiteral("@41 QKA ^V VEQS"), false);
+    row("long stray run", Game, "@41 " + QString(40, QLatin1Char('x')) + Trigger, false);
+    row("stray key, focus away and back", Game, "@41 x @40 @41 " + Trigger, true);
+    row("long stray run, focus away and back", Game, "@41 " + QString(40, QLatin1Char('x')) + " @40 @41 " + Trigger, true);
+    row("begun, focus away and back, ended", Game, QStringLiteral("@41 QKA @40 @41 VEQS"), false);
+    row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + Trigger, true);
+    row("second click on the centre square", Game, QStringLiteral("@41 QKA @41 VEQS"), true);
+    row("keys without a character between", Game, QStringLiteral("@41 QK <Left> AV <Shift> EQ <Del> S"), true);
+    row("another square", Game, "@40 " + Trigger, false);
+    row("centre square a given", CentreGiven, "@41 " + Trigger, false);
+    row("before any game", NoGame, "@41 " + Trigger, false);
+}
+
+void TestHiddenPicture::trigger()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, script);
+    QFETCH(bool, shown);
+
+    Form1 form;
+    QVERIFY(showActive(form));
+    Board& board = form.board();
+    if (setup != Setup::NoGame)
+        board.EnableAllSquares();
+    if (setup == Setup::CentreGiven)
+        board.setGiven(Centre, true);
+
+    play(form, script);
+    QCOMPARE(picture(form)->isVisible(), shown);
+    // Every key press of the run also went through the keyboard rule: letters don't stay.
+    QCOMPARE(board.text(Centre), QString());
+}
+
+void TestHiddenPicture::triggerTypedTwice()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    Board& board = form.board();
+    play(form, "@41 " + Trigger);
+    QVERIFY(picture(form)->isVisible());
+    // Hidden without leaving the square, so that the second run shows it again by itself.
+    picture(form)->hide();
+
+    // The sixth key is still down when the seventh goes down: the match empties the square
+    // before the picture is shown, then the seventh character enters.
+    play(form, Trigger.left(5));
+    keyEvent(form, true, Qt::Key_Q, QStringLiteral("Q"));
+    QStringList seen;
+    connect(&board, &Board::squareChanged, this, [&] {
+        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(picture(form)->isVisible());
+    });
+    keyEvent(form, true, Qt::Key_S, QStringLiteral("S"));
+    QCOMPARE(seen, (QStringList{QStringLiteral("'' 0"), QStringLiteral("'S' 1")}));
+    QVERIFY(picture(form)->isVisible());
+}
+
+void TestHiddenPicture::onlyDoubleClickHides()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    play(form, "@41 " + Trigger);
+    QVERIFY(picture(form)->isVisible());
+
+    clickControl(form, picture(form));
+    QVERIFY(picture(form)->isVisible());
+    doubleClickControl(form, picture(form));
+    QVERIFY(!picture(form)->isVisible());
+}
+
+void TestHiddenPicture::liesInFrontOfTheSquares_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::newRow("square 32") << 32;
+    QTest::newRow("square 41") << 41;
+    QTest::newRow("square 50") << 50;
+}
+
+void TestHiddenPicture::liesInFrontOfTheSquares()
+{
+    QFETCH(int, square);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    play(form, "@41 " + Trigger + " @1");
+    QVERIFY(picture(form)->isVisible());
+
+    clickSquare(form, square);
+    QVERIFY(focusedSquare(form) != square);
+    QVERIFY(!form.board().Selected(square));
+
+    doubleClickControl(form, picture(form));
+    clickSquare(form, square);
+    QCOMPARE(focusedSquare(form), square);
+}
+
+void TestHiddenPicture::inTheFocusChainOnlyWhileShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestHiddenPicture::inTheFocusChainOnlyWhileShown()
+{
+    QFETCH(bool, shown);
+
+    Form1 form;
+    QVERIFY(showInGame(form));
+    if (shown)
+        play(form, "@41 " + Trigger);
+    const QStringList chain = expectedTabChain(form);
+    QCOMPARE(chain.contains(QStringLiteral("imgBrisko")), shown);
+
+    // From the last square once round the chain, back to where the walk began.
+    clickSquare(form, SquareCount);
+    const qsizetype start = chain.indexOf(QStringLiteral("Ruta81"));
+    QStringList expected = chain.mid(start + 1) + chain.mid(0, start + 1);
+    QCOMPARE(tabWalk(form, true, chain.size()), expected);
+}
+
+void TestHiddenPicture::leavesTheHighlight()
+{
+    Form1 form;
+    QVERIFY(showInGame(form));
+    play(form, "@41 " + Trigger);
+    QWidget* highlight = form.hover().picture("imgQuit");
+    QTest::mouseMove(form.windowHandle(), form.hover().hotArea("cmdQuit")->geometry().center());
+    QVERIFY(highlight->isVisible());
+    QTest::mouseMove(form.windowHandle(), picture(form)->geometry().center());
+    QVERIFY(highlight->isVisible());
+}
+
+QTEST_MAIN(TestHiddenPicture)
+#include "tst_hiddenpicture.moc"
