@@ -20,8 +20,11 @@ void NumberPad::PutInSelectedSquare(const QString& text)
     for (int n = 1; n <= SquareCount; ++n) {
         if (!m_board.Selected(n))
             continue;
+        // The selection outlives a new game, a load or a hint, so the square may have become a
+        // clue since; a clue is part of the puzzle and no key of the player's may change it.
+        if (m_board.isGiven(n))
+            return;
         m_board.setText(n, text);
-        // A square that has become a given can't take the focus; the write stands all the same.
         m_board.input(n)->setFocus(Qt::OtherFocusReason);
         return;
     }
