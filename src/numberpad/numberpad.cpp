@@ -20,11 +20,9 @@ void NumberPad::PutInSelectedSquare(const QString& text)
     for (int n = 1; n <= SquareCount; ++n) {
         if (!m_board.Selected(n))
             continue;
-        // The selection outlives a new game, a load or a hint, so the square may have become a
-        // clue since; a clue is part of the puzzle and no key of the player's may change it.
-        if (m_board.isGiven(n))
-            return;
         m_board.setText(n, text);
+        // The selection outlives a new game, a load or a hint: a square that has become a given
+        // since is written all the same, but can't take the focus.
         m_board.input(n)->setFocus(Qt::OtherFocusReason);
         return;
     }

@@ -25,8 +25,8 @@ class NumberPad : public QObject {
 public:
     NumberPad(HoverPictures& hover, Board& board);
 
-    // Writes text into the selected square, then gives it the focus; nothing when no square
-    // has been selected yet or the selected square has become a given.
+    // Writes text into the selected square, then gives it the focus (a given can't take it);
+    // nothing when no square has been selected yet.
     void PutInSelectedSquare(const QString& text);
 
 private:
