@@ -21,7 +21,8 @@ void NumberPad::PutInSelectedSquare(const QString& text)
         if (!m_board.Selected(n))
             continue;
         m_board.setText(n, text);
-        // A square that has become a given can't take the focus; the write stands all the same.
+        // The selection outlives a new game, a load or a hint: a square that has become a given
+        // since is written all the same, but can't take the focus.
         m_board.input(n)->setFocus(Qt::OtherFocusReason);
         return;
     }

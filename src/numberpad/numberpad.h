@@ -25,8 +25,8 @@ class NumberPad : public QObject {
 public:
     NumberPad(HoverPictures& hover, Board& board);
 
-    // Writes text into the first selected square, then asks the focus for it; nothing when no
-    // square has been selected yet.
+    // Writes text into the selected square, then gives it the focus (a given can't take it);
+    // nothing when no square has been selected yet.
     void PutInSelectedSquare(const QString& text);
 
 private:
