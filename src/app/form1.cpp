@@ -149,6 +149,9 @@ void Form1::showCentred()
         move(place.topLeft());
     }
     show();
+    // Without a window manager nothing else makes the new window active, and its controls would
+    // take no focus until the first click.
+    activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent*)
