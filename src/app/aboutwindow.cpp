@@ -6,16 +6,10 @@
 #include "app/inputstate.h"
 #include "app/windowdrag.h"
 
-#include <QPainter>
 
 AboutWindow::AboutWindow()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
-    , m_picture(picturePath(AboutPicture))
+    : SkinnedWindow({"frmAbout", AboutCaption, AboutClientArea, AboutBackColor, AboutPicture})
 {
-    setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(toQString(AboutCaption));
-    setFixedSize(AboutClientArea.toPixelRect().size());
-    setMouseTracking(true);
 
     // Created back to front: the hover picture under the CLOSE key, the close mark over the strip.
     m_closeHover = new HotLabel(this, "Image1", AboutCloseHoverPlace);
@@ -30,18 +24,6 @@ AboutWindow::AboutWindow()
     connect(closeKey, &HotLabel::mouseMoved, this, &AboutWindow::lblClose_MouseMove);
     connect(closeKey, &HotLabel::clicked, this, &AboutWindow::lblClose_Click);
     connect(closeMark, &HotLabel::clicked, this, &AboutWindow::lblClose2_Click);
-}
-
-void AboutWindow::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), gameColor(AboutBackColor));
-    painter.drawPixmap(0, 0, m_picture);
-}
-
-void AboutWindow::mouseMoveEvent(QMouseEvent*)
-{
-    Form_MouseMove();
 }
 
 void AboutWindow::HideCloseHover()

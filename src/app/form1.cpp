@@ -27,9 +27,8 @@
 #include <QScreen>
 
 Form1::Form1(GameServices services)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
     , m_services(std::move(services))
-    , m_background(picturePath(BackgroundPicture))
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
@@ -38,11 +37,7 @@ Form1::Form1(GameServices services)
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
 
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(toQString(MainCaption));
     setWindowIcon(QIcon(picturePath(IconPicture)));
-    setFixedSize(MainClientArea.toPixelRect().size());
-    setMouseTracking(true);
 
     m_hover = new HoverPictures(this);
     buildShell();
@@ -152,18 +147,6 @@ void Form1::showCentred()
     // Without a window manager nothing else makes the new window active, and its controls would
     // take no focus until the first click.
     activateWindow();
-}
-
-void Form1::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), gameColor(MainBackColor));
-    painter.drawPixmap(0, 0, m_background);
-}
-
-void Form1::mouseMoveEvent(QMouseEvent*)
-{
-    Form_MouseMove();
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 
 #include "app/aboutwindow.h"
 #include "app/puzzleprinter.h"
+#include "app/skinnedwindow.h"
 #include "app/windowslot.h"
 #include "generator/randomsource.h"
 #include "generator/solution.h"
@@ -33,7 +34,7 @@ struct GameServices {
     std::shared_ptr<RandomSource> random;   // every random choice; by default seeded from the clock
 };
 
-class Form1 : public QWidget {
+class Form1 : public SkinnedWindow {
     Q_OBJECT
 public:
     explicit Form1(GameServices services = {});
@@ -53,8 +54,6 @@ public:
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -65,7 +64,7 @@ private:
     void applyTabOrder(const QHash<QString, QWidget*>& controls);
     void Form_Load();
 
-    void Form_MouseMove();
+    void Form_MouseMove() override;
     void Form_Click();
     void lblHandle_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     void lblAbout_Click();
@@ -75,7 +74,6 @@ private:
     void cmdPrint_Click();
 
     GameServices m_services;
-    QPixmap m_background;
     Solution m_solution;
     HoverPictures* m_hover = nullptr;
     Clock* m_clock = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+// A borderless window of the game: its caption names it to the system only, its picture covers
+// the whole client area, and a mouse move over the bare picture is the window's own.
+
+#include "app/layout.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+struct WindowDesign {
+    std::string_view name;
+    std::string_view caption;
+    Twips clientArea;
+    std::uint32_t backColor = 0; // under the picture; seen only where the picture is missing
+    std::string_view picture;
+};
+
+class SkinnedWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedWindow(const WindowDesign& design);
+
+protected:
+    // A move over the bare background: no control lies under the pointer.
+    virtual void Form_MouseMove() {}
+
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QColor m_backColor;
+    QPixmap m_picture;
+};
