@@ -104,6 +104,7 @@ public:
                 at = {Entry::RowAfresh, 2};
                 break;
             case Entry::RowAfresh:
+                m_rowTries = 0;
                 at.entry = Entry::NextAttempt;
                 break;
             case Entry::NextAttempt:
