@@ -3,9 +3,8 @@
 
 #include "app/form1.h"
 #include "app/pictures.h"
-#include "app/hotlabel.h"
+#include "offscreenbenchmarks.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 
@@ -96,16 +95,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerGameFonts();
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    runOffscreenBenchmarks(argc, argv, &reporter);
     const double game = reporter.time("BM_GameWindow");
     const double plain = reporter.time("BM_PlainWindow");
     if (game > 0 && plain > 0)
         std::printf("game window / plain window build-and-paint time: %.2f (goal: at most 1.00)\n", game / plain);
-    benchmark::Shutdown();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/form1.h"
 #include "app/hotlabel.h"
 #include "app/layout.h"
+#include "generator/randomsource.h"
 #include "testprinter.h"
 
 #include <QTest>
@@ -18,12 +19,15 @@ struct GameFixture {
     std::shared_ptr<TestPrinter> printer;
     std::unique_ptr<Form1> form;
 
-    explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>())
+    // random: every random choice of the game; none for the game's own clock-seeded source.
+    explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
+                         std::shared_ptr<RandomSource> random = {})
         : printer(std::move(testPrinter))
     {
         GameServices services;
         services.endProgram = [this] { ++endRequests; };
         services.printer = printer;
+        services.random = std::move(random);
         form = std::make_unique<Form1>(std::move(services));
         form->move(100, 100);
         form->show();
