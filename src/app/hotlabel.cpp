@@ -159,15 +159,15 @@ void HotLabel::paintEvent(QPaintEvent* event)
     drawSymbol(painter, symbol, contentsRect(), palette().color(QPalette::WindowText));
 }
 
-QFont gameFont(const FontSpec& spec)
+QFont gameFont(const FontDesign& design)
 {
-    QFont font(toQString(spec.family));
+    QFont font(toQString(design.family));
     // Sizes are designed in points at 96 dots per inch; pixel sizes keep them on every screen.
-    font.setPixelSize(qRound(spec.points * DesignDotsPerInch / PointsPerInch));
-    font.setBold(spec.bold);
+    font.setPixelSize(qRound(design.points * DesignDotsPerInch / PointsPerInch));
+    font.setBold(design.bold);
     // The heavy face stands in where the machine has no "Arial Black".
     static const bool arialBlackInstalled = familyInstalled(QStringLiteral("Arial Black"));
-    if (spec.family == "Arial Black" && !arialBlackInstalled)
+    if (design.family == "Arial Black" && !arialBlackInstalled)
         font.setWeight(QFont::Black);
     return font;
 }

@@ -44,7 +44,7 @@ private:
 
 // The game's font for a design's font: the family name is kept as designed even where the
 // machine substitutes another face for it.
-QFont gameFont(const FontSpec& spec);
+QFont gameFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
 // Makes the game's typefaces known where the machine has them, and maps the rest to close faces.
 void registerGameFonts();

@@ -44,7 +44,7 @@ inline constexpr std::uint32_t GivenDigitColor = 0x808080;
 inline constexpr std::uint32_t PlayerDigitColor = 0x0000C0;
 inline constexpr std::uint32_t SelectedSquareColor = 0x808080;
 
-struct FontSpec {
+struct FontDesign {
     std::string_view family;
     double points = 8.25;
     bool bold = false;
@@ -62,7 +62,7 @@ struct LabelDesign {
     std::string_view name;
     Twips place;
     std::string_view caption;
-    FontSpec font;
+    FontDesign font;
     std::uint32_t color = 0;
     Align align = Align::Left;
 };

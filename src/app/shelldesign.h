@@ -15,7 +15,7 @@ inline constexpr Twips AboutKeyPlace{8100, 0, 315, 330};
 inline constexpr Twips MinimizeKeyPlace{8400, 0, 300, 330};
 inline constexpr Twips CloseMarkPlace{8685, 0, 315, 330};
 
-inline constexpr FontSpec StatusFont{"Tahoma", 8.25, true};
+inline constexpr FontDesign StatusFont{"Tahoma", 8.25, true};
 
 inline constexpr std::array<LabelDesign, 3> StatusCaptions{{
     {"lblLeft", {3120, 8190, 1215, 255}, "Numbers left:", StatusFont, 0x000000},

@@ -26,8 +26,8 @@ constexpr Twips squareInputPlace(int n)
     return {13560 + 600 * c + 120 * (c / BoxSide), 240 + 600 * r + 120 * (r / BoxSide), 615, 615};
 }
 
-inline constexpr FontSpec SquareLabelFont{"Arial Black", 20.25, false};
-inline constexpr FontSpec SquareInputFont{"MS Sans Serif", 24, true};
+inline constexpr FontDesign SquareLabelFont{"Arial Black", 20.25, false};
+inline constexpr FontDesign SquareInputFont{"MS Sans Serif", 24, true};
 
 inline constexpr LabelDesign NumbersLeftDesign{
     "lblNumbersLeft", {4320, 8190, 375, 255}, "81", {"Tahoma", 8.25, true}, 0x0000FF};

@@ -22,7 +22,7 @@ inline constexpr std::array<LevelEntry, 5> Levels{{
 }};
 inline constexpr std::string_view StartLevel = "Medium";
 
-inline constexpr FontSpec DifficultyFont{"MS Sans Serif", 8.25, true};
+inline constexpr FontDesign DifficultyFont{"MS Sans Serif", 8.25, true};
 inline constexpr LabelDesign DifficultyCaptionDesign{
     "Label3", {7440, 1440, 975, 255}, "Difficulty:", DifficultyFont, 0xC0C0C0};
 inline constexpr LabelDesign DifficultyNameDesign{
@@ -39,6 +39,6 @@ inline constexpr LabelDesign LoadingNoticeDesign{
     "lblLoading", {120, 8190, 3135, 255}, "Loading new game... Please wait!", {"Tahoma", 8.25, true}, 0x0000FF};
 inline constexpr Twips NewGameCommandPlace{9240, 120, 1335, 375}; // cmdNew, beyond the right edge
 inline constexpr std::string_view NewGameCommandCaption = "&New game";
-inline constexpr FontSpec NewGameCommandFont{"Imprint MT Shadow", 12, false};
+inline constexpr FontDesign NewGameCommandFont{"Imprint MT Shadow", 12, false};
 inline constexpr std::uint32_t NewGameCommandBackColor = 0x0000C0;
 inline constexpr int NewGameDelayMs = 50;
