@@ -148,6 +148,7 @@ private slots:
     void stackingOrder();
     void quitAndCloseEndAtOnce_data();
     void quitAndCloseEndAtOnce();
+    void systemCloseEndsTheGame();
     void minimiseKeyOwnsItsOverlaps_data();
     void minimiseKeyOwnsItsOverlaps();
     void dragStripMovesWindowWithLeftButtonOnly_data();
@@ -275,6 +276,15 @@ void TestForm1::quitAndCloseEndAtOnce()
     QFETCH(QString, key);
     GameFixture game;
     game.clickAt(game.centreOf(key));
+    QCOMPARE(game.endRequests, 1);
+}
+
+void TestForm1::systemCloseEndsTheGame()
+{
+    GameFixture game;
+    game.clickAt(game.centreOf(QStringLiteral("lblAbout")));
+    QVERIFY(game.form->aboutWindow());
+    game.form->close();
     QCOMPARE(game.endRequests, 1);
 }
 

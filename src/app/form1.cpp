@@ -20,6 +20,7 @@
 #include "generator/newgame.h"
 #include "numberpad/numberpad.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -160,6 +161,14 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
     m_backgroundPressed = false;
     if (click)
         Form_Click();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The system's own close command ends the game as the close mark does, rather than leave
+    // an About or result window running on its own.
+    event->ignore();
+    m_services.endProgram();
 }
 
 void Form1::Form_MouseMove()
