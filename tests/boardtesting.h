@@ -7,6 +7,7 @@
 #include "app/squareinput.h"
 #include "board/board.h"
 #include "board/boarddesign.h"
+#include "boardstate.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -61,58 +62,14 @@ inline void typeCharacters(Form1& form, const QString& characters)
         typeKey(form, Qt::Key(c.toUpper().unicode()), QString(c));
 }
 
-inline QString focusName()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QString();
-}
 
 inline int focusedSquare(Form1& form)
 {
-    for (int n = 1; n <= SquareCount; ++n) {
-        if (form.board().input(n)->hasFocus())
-            return n;
-    }
-    return 0;
+    return focusedSquare(form.board());
 }
 
-inline QList<int> selectedSquares(const Board& board)
-{
-    QList<int> selected;
-    for (int n = 1; n <= SquareCount; ++n) {
-        if (board.Selected(n))
-            selected << n;
-    }
-    return selected;
-}
 
-// Square labels showing the selection highlight.
-inline QList<int> opaqueLabels(const Board& board)
-{
-    QList<int> opaque;
-    for (int n = 1; n <= SquareCount; ++n) {
-        if (board.label(n)->autoFillBackground())
-            opaque << n;
-    }
-    return opaque;
-}
 
-// The focus chain as the player should meet it: cmdNew, the squares in number order, the two
-// option boxes, the hidden picture; only those that exist and are enabled and shown.
-inline QStringList expectedTabChain(Form1& form)
-{
-    QStringList names{QStringLiteral("cmdNew")};
-    for (int n = 1; n <= SquareCount; ++n)
-        names << QStringLiteral("Ruta%1").arg(n);
-    names << QStringLiteral("chkPencil") << QStringLiteral("chkAutoCheck") << QStringLiteral("imgBrisko");
-    QStringList chain;
-    for (const QString& name : names) {
-        const auto* control = form.findChild<QWidget*>(name);
-        if (control && control->isEnabled() && control->isVisible())
-            chain << name;
-    }
-    return chain;
-}
 
 // The names that hold the focus after each of `steps` presses of Tab (or Shift+Tab).
 inline QStringList tabWalk(Form1& form, bool forward, qsizetype steps)
@@ -128,7 +85,3 @@ inline QStringList tabWalk(Form1& form, bool forward, qsizetype steps)
     return visited;
 }
 
-inline QColor digitColor(const Board& board, int n)
-{
-    return board.label(n)->palette().color(QPalette::WindowText);
-}

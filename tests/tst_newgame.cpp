@@ -228,7 +228,8 @@ private slots:
     void init()
     {
         m_random = std::make_shared<SteeredRandom>();
-        m_game = std::make_unique<GameFixture>(std::make_shared<TestPrinter>(), m_random);
+        m_game = std::make_unique<GameFixture>(m_random);
+        QVERIFY(m_game->show());
     }
 
     void cleanup()
