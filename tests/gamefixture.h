@@ -5,6 +5,7 @@
 // lies in front at that place, and Tab moves the focus as it would on screen.
 
 #include "boardstate.h"
+#include "keysteps.h"
 #include "testprinter.h"
 
 #include "app/form1.h"
@@ -20,17 +21,6 @@
 #include <memory>
 
 struct GameFixture {
-    // One key going down (repeat: an auto-repeat of a held key) or up, with the text a real
-    // keyboard gives it.
-    struct KeyStep {
-        bool down = true;
-        Qt::Key key = Qt::Key_unknown;
-        const char* text = "";
-        Qt::KeyboardModifiers modifiers = {};
-        bool repeat = false;
-    };
-    using KeySteps = QList<KeyStep>;
-
     int endRequests = 0;
     std::shared_ptr<TestPrinter> printer;
     std::unique_ptr<Form1> form;
@@ -91,6 +81,7 @@ struct GameFixture {
 
     void moveTo(QPoint p) const { QTest::mouseMove(form->windowHandle(), p); }
     void moveOnto(const QString& name) const { moveTo(centreOf(name)); }
+    void moveOnto(const QWidget* control) const { moveTo(control->geometry().center()); }
     void clickAt(QPoint p) const { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
     void clickOn(const QString& name) const { clickAt(centreOf(name)); }
     void clickOn(const QWidget* control) const { clickAt(control->geometry().center()); }
@@ -137,18 +128,6 @@ struct GameFixture {
     {
         for (QChar c : characters)
             typeKey(Qt::Key(c.toUpper().unicode()), QString(c));
-    }
-
-    // A key pressed and released.
-    static KeySteps stroke(Qt::Key key, const char* text, Qt::KeyboardModifiers modifiers = {})
-    {
-        return {{true, key, text, modifiers}, {false, key, text, modifiers}};
-    }
-    // A key pressed and released while a modifier key is held.
-    static KeySteps withModifier(Qt::Key modifierKey, Qt::KeyboardModifier modifier, Qt::Key key, const char* text)
-    {
-        return {{true, modifierKey, ""}, {true, key, text, modifier}, {false, key, text, modifier},
-                {false, modifierKey, "", modifier}};
     }
 
     // The names that hold the focus after each of `steps` presses of Tab (or Shift+Tab).
