@@ -19,6 +19,11 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
+#include <utility>
+
+// What the player types into the centre square to show the hidden picture.
+inline const QString HiddenPictureWord = QStringLiteral("QKAVEQS");
 
 struct GameFixture {
     int endRequests = 0;
@@ -61,6 +66,7 @@ struct GameFixture {
     }
 
     Board& board() const { return form->board(); }
+    QWidget* hiddenPicture() const { return control(QStringLiteral("imgBrisko")); }
 
     template <class T = QWidget>
     T* control(const QString& name) const
@@ -174,3 +180,12 @@ struct GameFixture {
 private:
     static constexpr QPoint WindowPlace{100, 100};
 };
+
+// A fresh game in `slot`, shown; false when it did not become active. For tests that keep one
+// game per test function in a member.
+template <class... Args>
+[[nodiscard]] bool startGame(std::optional<GameFixture>& slot, Args&&... args)
+{
+    slot.emplace(std::forward<Args>(args)...);
+    return slot->show();
+}

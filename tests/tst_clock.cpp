@@ -85,11 +85,7 @@ private:
 
 private slots:
     void initTestCase() { registerGameFonts(); }
-    void init()
-    {
-        m_game.emplace();
-        QVERIFY(m_game->show());
-    }
+    void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 
     void startsStoppedAtZero()
@@ -307,8 +303,7 @@ private slots:
         const bool installed = QFontDatabase::families().contains(toQString(PlayFace));
         if (installed != webdings)
             QSKIP("this machine's fonts can't give this row");
-        m_game.emplace();
-        QVERIFY(m_game->show());
+        QVERIFY(startGame(m_game));
 
         clock().StartClock(0);
         clickPauseKey();

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int Centre = HiddenPictureSquare;
-const QString Trigger = QStringLiteral("QKAVEQS");
 
 enum class Setup { Game, CentreGiven, NoGame };
 
@@ -36,11 +35,6 @@ void play(const GameFixture& game, const QString& script)
     }
 }
 
-QWidget* picture(const GameFixture& game)
-{
-    return game.control(QStringLiteral("imgBrisko"));
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Setup)
@@ -64,9 +58,9 @@ void TestHiddenPicture::hiddenAtStart()
 {
     GameFixture game;
     QVERIFY(game.show());
-    QVERIFY(picture(game));
-    QVERIFY(!picture(game)->isVisible());
-    QCOMPARE(picture(game)->geometry(), QRect(248, 224, 97, 137));
+    QVERIFY(game.hiddenPicture());
+    QVERIFY(!game.hiddenPicture()->isVisible());
+    QCOMPARE(game.hiddenPicture()->geometry(), QRect(248, 224, 97, 137));
 }
 
 void TestHiddenPicture::trigger_data()
@@ -79,22 +73,23 @@ void TestHiddenPicture::trigger_data()
         QTest::newRow(name) << setup << script << shown;
     };
     using enum Setup;
-    row("first seven presses after a click", Game, "@41 " + Trigger, true);
-    row("first seven presses after Tab", Game, "@40 <Tab> " + Trigger, true);
+    row("first seven presses after a click", Game, "@41 " + HiddenPictureWord, true);
+    row("first seven presses after Tab", Game, "@40 <Tab> " + HiddenPictureWord, true);
     row("small letters", Game, QStringLiteral("@41 qkaveqs"), false);
-    row("stray key first", Game, "@41 x" + Trigger, false);
+    row("stray key first", Game, "@41 x" + HiddenPictureWord, false);
     row("stray key inside", Game, QStringLiteral("@41 QKAxVEQS"), false);
     row("Ctrl+V inside", Game, QStringLiteral("@41 QKA ^V VEQS"), false);
-    row("long stray run", Game, "@41 " + QString(40, QLatin1Char('x')) + Trigger, false);
-    row("stray key, focus away and back", Game, "@41 x @40 @41 " + Trigger, true);
-    row("long stray run, focus away and back", Game, "@41 " + QString(40, QLatin1Char('x')) + " @40 @41 " + Trigger, true);
+    row("long stray run", Game, "@41 " + QString(40, QLatin1Char('x')) + HiddenPictureWord, false);
+    row("stray key, focus away and back", Game, "@41 x @40 @41 " + HiddenPictureWord, true);
+    row("long stray run, focus away and back", Game,
+        "@41 " + QString(40, QLatin1Char('x')) + " @40 @41 " + HiddenPictureWord, true);
     row("begun, focus away and back, ended", Game, QStringLiteral("@41 QKA @40 @41 VEQS"), false);
-    row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + Trigger, true);
+    row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + HiddenPictureWord, true);
     row("second click on the centre square", Game, QStringLiteral("@41 QKA @41 VEQS"), true);
     row("keys without a character between", Game, QStringLiteral("@41 QK <Left> AV <Shift> EQ <Del> S"), true);
-    row("another square", Game, "@40 " + Trigger, false);
-    row("centre square a given", CentreGiven, "@41 " + Trigger, false);
-    row("before any game", NoGame, "@41 " + Trigger, false);
+    row("another square", Game, "@40 " + HiddenPictureWord, false);
+    row("centre square a given", CentreGiven, "@41 " + HiddenPictureWord, false);
+    row("before any game", NoGame, "@41 " + HiddenPictureWord, false);
 }
 
 void TestHiddenPicture::trigger()
@@ -112,7 +107,7 @@ void TestHiddenPicture::trigger()
         board.setGiven(Centre, true);
 
     play(game, script);
-    QCOMPARE(picture(game)->isVisible(), shown);
+    QCOMPARE(game.hiddenPicture()->isVisible(), shown);
     // Every key press of the run also went through the keyboard rule: letters don't stay.
     QCOMPARE(board.text(Centre), QString());
 }
@@ -122,35 +117,35 @@ void TestHiddenPicture::triggerTypedTwice()
     GameFixture game;
     QVERIFY(game.showInGame());
     Board& board = game.board();
-    play(game, "@41 " + Trigger);
-    QVERIFY(picture(game)->isVisible());
+    play(game, "@41 " + HiddenPictureWord);
+    QVERIFY(game.hiddenPicture()->isVisible());
     // Hidden without leaving the square, so that the second run shows it again by itself.
-    picture(game)->hide();
+    game.hiddenPicture()->hide();
 
     // The sixth key is still down when the seventh goes down: the match empties the square
     // before the picture is shown, then the seventh character enters.
-    play(game, Trigger.left(5));
+    play(game, HiddenPictureWord.left(5));
     game.keyEvent(true, Qt::Key_Q, QStringLiteral("Q"));
     QStringList seen;
     connect(&board, &Board::squareChanged, this, [&] {
-        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(picture(game)->isVisible());
+        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(game.hiddenPicture()->isVisible());
     });
     game.keyEvent(true, Qt::Key_S, QStringLiteral("S"));
     QCOMPARE(seen, (QStringList{QStringLiteral("'' 0"), QStringLiteral("'S' 1")}));
-    QVERIFY(picture(game)->isVisible());
+    QVERIFY(game.hiddenPicture()->isVisible());
 }
 
 void TestHiddenPicture::onlyDoubleClickHides()
 {
     GameFixture game;
     QVERIFY(game.showInGame());
-    play(game, "@41 " + Trigger);
-    QVERIFY(picture(game)->isVisible());
+    play(game, "@41 " + HiddenPictureWord);
+    QVERIFY(game.hiddenPicture()->isVisible());
 
-    game.clickOn(picture(game));
-    QVERIFY(picture(game)->isVisible());
-    game.doubleClickOn(picture(game));
-    QVERIFY(!picture(game)->isVisible());
+    game.clickOn(game.hiddenPicture());
+    QVERIFY(game.hiddenPicture()->isVisible());
+    game.doubleClickOn(game.hiddenPicture());
+    QVERIFY(!game.hiddenPicture()->isVisible());
 }
 
 void TestHiddenPicture::liesInFrontOfTheSquares_data()
@@ -167,14 +162,14 @@ void TestHiddenPicture::liesInFrontOfTheSquares()
 
     GameFixture game;
     QVERIFY(game.showInGame());
-    play(game, "@41 " + Trigger + " @1");
-    QVERIFY(picture(game)->isVisible());
+    play(game, "@41 " + HiddenPictureWord + " @1");
+    QVERIFY(game.hiddenPicture()->isVisible());
 
     game.clickSquare(square);
     QVERIFY(focusedSquare(game.board()) != square);
     QVERIFY(!game.board().Selected(square));
 
-    game.doubleClickOn(picture(game));
+    game.doubleClickOn(game.hiddenPicture());
     game.clickSquare(square);
     QCOMPARE(focusedSquare(game.board()), square);
 }
@@ -193,7 +188,7 @@ void TestHiddenPicture::inTheFocusChainOnlyWhileShown()
     GameFixture game;
     QVERIFY(game.showInGame());
     if (shown)
-        play(game, "@41 " + Trigger);
+        play(game, "@41 " + HiddenPictureWord);
     const QStringList chain = expectedTabChain(*game.form);
     QCOMPARE(chain.contains(QStringLiteral("imgBrisko")), shown);
 
@@ -208,11 +203,11 @@ void TestHiddenPicture::leavesTheHighlight()
 {
     GameFixture game;
     QVERIFY(game.showInGame());
-    play(game, "@41 " + Trigger);
+    play(game, "@41 " + HiddenPictureWord);
     const QWidget* highlight = game.control(QStringLiteral("imgQuit"));
     game.moveOnto(QStringLiteral("cmdQuit"));
     QVERIFY(highlight->isVisible());
-    game.moveOnto(picture(game));
+    game.moveOnto(game.hiddenPicture());
     QVERIFY(highlight->isVisible());
 }
 

@@ -95,11 +95,7 @@ private:
 
 private slots:
     void initTestCase() { registerGameFonts(); }
-    void init()
-    {
-        m_game.emplace();
-        QVERIFY(m_game->show());
-    }
+    void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 
     void startsClosedAtMedium()

@@ -139,7 +139,7 @@ class TestNewGame : public QObject {
 
 private:
     std::shared_ptr<SteeredRandom> m_random;
-    std::unique_ptr<GameFixture> m_game;
+    std::optional<GameFixture> m_game;
 
     Form1& form() const { return *m_game->form; }
     Board& board() const { return form().board(); }
@@ -178,7 +178,7 @@ private:
                      m_game->control<QLabel>(QStringLiteral("lblLevel"))->text()),
             QStringLiteral("menu ") + (levels.isOpen() ? QStringLiteral("open") : QStringLiteral("closed")),
             QStringLiteral("hover ") + m_game->shownPictures().join(QLatin1Char(' ')),
-            QStringLiteral("hidden picture ") + onOff(m_game->control(QStringLiteral("imgBrisko"))->isVisible()),
+            QStringLiteral("hidden picture ") + onOff(m_game->hiddenPicture()->isVisible()),
             QStringLiteral("focus ") + focusName(),
         };
     }
@@ -206,8 +206,7 @@ private slots:
     void init()
     {
         m_random = std::make_shared<SteeredRandom>();
-        m_game = std::make_unique<GameFixture>(m_random);
-        QVERIFY(m_game->show());
+        QVERIFY(startGame(m_game, m_random));
     }
 
     void cleanup()
@@ -431,7 +430,7 @@ private slots:
         pickLevel(QStringLiteral("lblHard"));
         m_game->clickOn(MenuOpener);
         m_game->clickSquare(centre);
-        m_game->typeCharacters(QStringLiteral("QKAVEQS"));
+        m_game->typeCharacters(HiddenPictureWord);
         m_game->moveOnto(QStringLiteral("cmdPrint"));
         m_random->steerNextGame(cluesAvoiding({centre}, SquareCount - 1));
         GameWatch watch(form());

@@ -424,8 +424,8 @@ void TestNumberPad::padDigitIsNoTypedKey()
     GameFixture game;
     QVERIFY(game.showInGame());
     Board& board = game.board();
-    QWidget* hidden = game.control(QStringLiteral("imgBrisko"));
-    const QString run = QStringLiteral("QKAVEQS");
+    const QWidget* hidden = game.hiddenPicture();
+    const QString run = HiddenPictureWord;
     game.clickSquare(HiddenPictureSquare);
     game.typeCharacters(run.chopped(1));
 
