@@ -12,12 +12,14 @@
 #include "app/hotlabel.h"
 #include "app/layout.h"
 #include "board/board.h"
+#include "generator/clockseededrandom.h"
 #include "generator/randomsource.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,10 +32,10 @@ struct GameFixture {
     std::shared_ptr<TestPrinter> printer;
     std::unique_ptr<Form1> form;
 
-    // Built, not shown yet. random: every random choice of the game; none for the game's own
-    // clock-seeded source.
+    // Built, not shown yet. random: every random choice of the game; by default the game's own
+    // source on a fixed clock reading, so that every run makes the same games.
     explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
-                         std::shared_ptr<RandomSource> random = {})
+                         std::shared_ptr<RandomSource> random = reproducibleRandom())
         : printer(std::move(testPrinter))
     {
         GameServices services;
@@ -179,6 +181,12 @@ struct GameFixture {
 
 private:
     static constexpr QPoint WindowPlace{100, 100};
+    static constexpr std::int64_t ClockReading = 20240611;
+
+    static std::shared_ptr<RandomSource> reproducibleRandom()
+    {
+        return std::make_shared<ClockSeededRandom>([] { return ClockReading; });
+    }
 };
 
 // A fresh game in `slot`, shown; false when it did not become active. For tests that keep one
