@@ -1,27 +1,41 @@
 #pragma once
-// A real main window on the offscreen platform, driven like a player would: pointer moves and
-// clicks go through the window, so they reach whatever lies in front at that place.
+// The one way the tests build and drive the real main window. The game prints to a TestPrinter
+// and its end only counts, so no test can meet the system's print dialog or end the test
+// program. Pointer and keys go through the window, as the player's do: a click reaches whatever
+// lies in front at that place, and Tab moves the focus as it would on screen.
+
+#include "boardstate.h"
+#include "keysteps.h"
+#include "testprinter.h"
 
 #include "app/form1.h"
 #include "app/hotlabel.h"
 #include "app/layout.h"
+#include "board/board.h"
+#include "generator/clockseededrandom.h"
 #include "generator/randomsource.h"
-#include "testprinter.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+
+// What the player types into the centre square to show the hidden picture.
+inline const QString HiddenPictureWord = QStringLiteral("QKAVEQS");
 
 struct GameFixture {
     int endRequests = 0;
-    // The print key prints here, so no test ever meets the system's print dialog.
     std::shared_ptr<TestPrinter> printer;
     std::unique_ptr<Form1> form;
 
-    // random: every random choice of the game; none for the game's own clock-seeded source.
+    // Built, not shown yet. random: every random choice of the game; by default the game's own
+    // source on a fixed clock reading, so that every run makes the same games.
     explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
-                         std::shared_ptr<RandomSource> random = {})
+                         std::shared_ptr<RandomSource> random = reproducibleRandom())
         : printer(std::move(testPrinter))
     {
         GameServices services;
@@ -29,26 +43,64 @@ struct GameFixture {
         services.printer = printer;
         services.random = std::move(random);
         form = std::make_unique<Form1>(std::move(services));
-        form->move(100, 100);
+        form->move(WindowPlace);
+    }
+    explicit GameFixture(std::shared_ptr<RandomSource> random)
+        : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
+    {
+    }
+    GameFixture(const GameFixture&) = delete;
+    GameFixture& operator=(const GameFixture&) = delete;
+
+    // False when the window could not be shown and made active.
+    [[nodiscard]] bool show() const
+    {
         form->show();
         form->activateWindow();
-        if (!QTest::qWaitForWindowActive(form.get()))
-            qWarning("main window did not become active");
+        return QTest::qWaitForWindowActive(form.get());
     }
+
+    // Shown and active with every square open to the player, as a game without givens.
+    [[nodiscard]] bool showInGame() const
+    {
+        board().EnableAllSquares();
+        return show();
+    }
+
+    Board& board() const { return form->board(); }
+    QWidget* hiddenPicture() const { return control(QStringLiteral("imgBrisko")); }
 
     template <class T = QWidget>
     T* control(const QString& name) const
     {
         return form->findChild<T*>(name);
     }
+    QRect placeOf(const QString& name) const { return control(name)->geometry(); }
+    QPoint centreOf(const QString& name) const { return placeOf(name).center(); }
+    // The name of the control that takes the mouse at p, or "" for the bare window background.
+    QString nameAt(QPoint p) const
+    {
+        const QWidget* target = form->childAt(p);
+        return target ? target->objectName() : QString();
+    }
 
     // A point given in twips from the client area's top left.
     static QPoint at(int leftTwips, int topTwips) { return {toPixels(leftTwips), toPixels(topTwips)}; }
 
     void moveTo(QPoint p) const { QTest::mouseMove(form->windowHandle(), p); }
+    void moveOnto(const QString& name) const { moveTo(centreOf(name)); }
+    void moveOnto(const QWidget* control) const { moveTo(control->geometry().center()); }
     void clickAt(QPoint p) const { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
-    // Presses the left button at `grip` (window coordinates) and moves the pointer by `delta` on
-    // the screen, in steps, the way a hand would, then releases it.
+    void clickOn(const QString& name) const { clickAt(centreOf(name)); }
+    void clickOn(const QWidget* control) const { clickAt(control->geometry().center()); }
+    void doubleClickOn(const QWidget* control) const
+    {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+    }
+    void clickSquare(int n) const { clickOn(board().label(n)); }
+
+    // Presses `button` at `grip` (window coordinates) and moves the pointer by `delta` on the
+    // screen, in steps, the way a hand would, then releases it.
     static void drag(QWidget* window, QPoint grip, QPoint delta, Qt::MouseButton button = Qt::LeftButton)
     {
         QWindow* handle = window->windowHandle();
@@ -60,11 +112,54 @@ struct GameFixture {
         QTest::mouseRelease(handle, button, {}, window->mapFromGlobal(pressedAt + delta));
     }
 
-    QPoint centreOf(const QString& name) const { return control(name)->geometry().center(); }
-
-    // The names of the hover pictures shown now.
-    QStringList shownPictures(const QStringList& pictures) const
+    void keyEvent(bool down, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {},
+                  bool repeat = false) const
     {
+        QTest::simulateEvent(form->windowHandle(), down, key, modifiers, text, repeat);
+    }
+    void keyEvent(const KeyStep& step) const
+    {
+        keyEvent(step.down, step.key, QString::fromUtf8(step.text), step.modifiers, step.repeat);
+    }
+    void press(const KeySteps& steps) const
+    {
+        for (const KeyStep& step : steps)
+            keyEvent(step);
+    }
+    void typeKey(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        keyEvent(true, key, text, modifiers);
+        keyEvent(false, key, text, modifiers);
+    }
+    // Letters and digits typed one by one, each pressed and released; capitals come without Shift.
+    void typeCharacters(const QString& characters) const
+    {
+        for (QChar c : characters)
+            typeKey(Qt::Key(c.toUpper().unicode()), QString(c));
+    }
+
+    // The names that hold the focus after each of `steps` presses of Tab (or Shift+Tab).
+    QStringList tabWalk(bool forward, qsizetype steps) const
+    {
+        QStringList visited;
+        for (qsizetype i = 0; i < steps; ++i) {
+            if (forward)
+                typeKey(Qt::Key_Tab, QStringLiteral("\t"));
+            else
+                typeKey(Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+            visited << focusName();
+        }
+        return visited;
+    }
+
+    // The hover pictures shown now, of the 24 the window design has (written out here, not
+    // taken from the game's own table).
+    QStringList shownPictures() const
+    {
+        static const QStringList pictures{
+            "Image1", "Image2", "Image3", "Image4", "imgHint", "imgVeryEasy", "imgEasy", "imgMedium",
+            "imgHard", "imgVeryHard", "imgEtt", "imgTva", "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju",
+            "imgAtta", "imgNio", "imgBlank", "imgLoad", "imgSave", "imgPrint", "imgQuit"};
         QStringList shown;
         for (const QString& name : pictures) {
             if (control(name)->isVisible())
@@ -72,4 +167,33 @@ struct GameFixture {
         }
         return shown;
     }
+
+    // The top-level windows shown besides the main window.
+    QStringList otherWindowsShown() const
+    {
+        QStringList shown;
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (w != form.get() && w->isVisible())
+                shown << w->objectName();
+        }
+        return shown;
+    }
+
+private:
+    static constexpr QPoint WindowPlace{100, 100};
+    static constexpr std::int64_t ClockReading = 20240611;
+
+    static std::shared_ptr<RandomSource> reproducibleRandom()
+    {
+        return std::make_shared<ClockSeededRandom>([] { return ClockReading; });
+    }
 };
+
+// A fresh game in `slot`, shown; false when it did not become active. For tests that keep one
+// game per test function in a member.
+template <class... Args>
+[[nodiscard]] bool startGame(std::optional<GameFixture>& slot, Args&&... args)
+{
+    slot.emplace(std::forward<Args>(args)...);
+    return slot->show();
+}

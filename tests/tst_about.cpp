@@ -21,7 +21,7 @@ int openAboutWindows()
 struct AboutFixture : GameFixture {
     AboutWindow* open()
     {
-        clickAt(centreOf(QStringLiteral("lblAbout")));
+        clickOn(QStringLiteral("lblAbout"));
         AboutWindow* about = form->aboutWindow();
         if (about && !QTest::qWaitForWindowExposed(about))
             qWarning("About window not exposed");
@@ -51,6 +51,7 @@ private slots:
 void TestAbout::opensFromItsDesign()
 {
     AboutFixture game;
+    QVERIFY(game.show());
     QCOMPARE(openAboutWindows(), 0);
     AboutWindow* about = game.open();
     QVERIFY(about);
@@ -69,6 +70,7 @@ void TestAbout::opensFromItsDesign()
 void TestAbout::showingAgainKeepsTheOneWindow()
 {
     AboutFixture game;
+    QVERIFY(game.show());
     AboutWindow* first = game.open();
     QTest::mouseMove(first->windowHandle(), AboutFixture::centre(AboutCloseKeyPlace));
     QVERIFY(AboutFixture::hover(first)->isVisible());
@@ -102,6 +104,7 @@ void TestAbout::closeHighlight()
     QFETCH(QList<QPoint>, path);
     QFETCH(bool, highlighted);
     AboutFixture game;
+    QVERIFY(game.show());
     AboutWindow* about = game.open();
     for (const QPoint& p : path)
         QTest::mouseMove(about->windowHandle(), p);
@@ -119,6 +122,7 @@ void TestAbout::closes()
 {
     QFETCH(QString, key);
     AboutFixture game;
+    QVERIFY(game.show());
     game.moveTo(GameFixture::at(1700, 900)); // a highlight on the main window must survive
     QPointer<AboutWindow> about = game.open();
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, about->findChild<QWidget*>(key)->geometry().center());
@@ -132,6 +136,7 @@ void TestAbout::closes()
 void TestAbout::reopensFromItsDesign()
 {
     AboutFixture game;
+    QVERIFY(game.show());
     QPointer<AboutWindow> first = game.open();
     QTest::mouseMove(first->windowHandle(), AboutCloseKeyPlace.toPixelRect().center());
     QTest::mouseClick(first->windowHandle(), Qt::LeftButton, {}, AboutCloseKeyPlace.toPixelRect().center());
@@ -155,6 +160,7 @@ void TestAbout::keysDoNothing()
 {
     QFETCH(int, key);
     AboutFixture game;
+    QVERIFY(game.show());
     AboutWindow* about = game.open();
     QTRY_VERIFY(about->isActiveWindow());
     QTest::keyClick(about, Qt::Key(key));
@@ -167,6 +173,7 @@ void TestAbout::keysDoNothing()
 void TestAbout::dragMovesOnlyTheAboutWindow()
 {
     AboutFixture game;
+    QVERIFY(game.show());
     AboutWindow* about = game.open();
     const QPoint mainPlace = game.form->pos();
     const QPoint start = about->pos();

@@ -1,9 +1,7 @@
 // The 81 squares of the real main window: the keyboard rule, focus and selection, the
 // numbers-left counter and the board operations.
 
-#include "boardtesting.h"
-
-#include "app/hoverpictures.h"
+#include "gamefixture.h"
 
 #include <QClipboard>
 #include <QSignalSpy>
@@ -13,27 +11,8 @@ namespace {
 constexpr int Square = 5; // a square with neighbours on both sides in the focus chain
 const QString Filled = QStringLiteral("4");
 
-struct KeyStep {
-    bool down = true;
-    Qt::Key key = Qt::Key_unknown;
-    const char* text = "";
-    Qt::KeyboardModifiers modifiers = {};
-    bool repeat = false;
-};
-using KeySteps = QList<KeyStep>;
-
 constexpr bool Down = true;
 constexpr bool Up = false;
-
-KeySteps stroke(Qt::Key key, const char* text)
-{
-    return {{Down, key, text}, {Up, key, text}};
-}
-
-KeySteps withModifier(Qt::Key modifierKey, Qt::KeyboardModifier modifier, Qt::Key key, const char* text)
-{
-    return {{Down, modifierKey, ""}, {Down, key, text, modifier}, {Up, key, text, modifier}, {Up, modifierKey, "", modifier}};
-}
 
 struct Outcome {
     const char* whileDown;
@@ -55,14 +34,8 @@ const char* const Pasted = "123";
 
 QList<Keystroke> keystrokes()
 {
-    const KeySteps shiftInsert = {{Down, Qt::Key_Shift, ""},
-                                  {Down, Qt::Key_Insert, "", Qt::ShiftModifier},
-                                  {Up, Qt::Key_Insert, "", Qt::ShiftModifier},
-                                  {Up, Qt::Key_Shift, "", Qt::ShiftModifier}};
-    const KeySteps shiftTab = {{Down, Qt::Key_Shift, ""},
-                               {Down, Qt::Key_Backtab, "\t", Qt::ShiftModifier},
-                               {Up, Qt::Key_Backtab, "\t", Qt::ShiftModifier},
-                               {Up, Qt::Key_Shift, "", Qt::ShiftModifier}};
+    const KeySteps shiftInsert = withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_Insert, "");
+    const KeySteps shiftTab = withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_Backtab, "\t");
     return {
         {"digit", stroke(Qt::Key_5, "5"), "", {"5", "5", 1}, {"5", "5", 2}},
         {"the digit already there", stroke(Qt::Key_4, "4"), "", {"4", "4", 1}, {"4", "4", 2}},
@@ -174,12 +147,12 @@ void TestBoard::keystroke()
     QFETCH(int, changes);
     QFETCH(int, focusMove);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     board.setText(Square, start);
-    clickSquare(form, Square);
-    QCOMPARE(focusedSquare(form), Square);
+    game.clickSquare(Square);
+    QCOMPARE(focusedSquare(board), Square);
     QGuiApplication::clipboard()->setText(clipboard);
 
     QSignalSpy changed(&board, &Board::squareChanged);
@@ -190,12 +163,12 @@ void TestBoard::keystroke()
             QCOMPARE(board.label(Square)->text(), whileDown);
             released = true;
         }
-        keyEvent(form, step.down, step.key, QString::fromUtf8(step.text), step.modifiers, step.repeat);
+        game.keyEvent(step);
     }
     QCOMPARE(board.text(Square), afterRelease);
     QCOMPARE(board.label(Square)->text(), afterRelease);
     QCOMPARE(changed.count(), changes);
-    QCOMPARE(focusedSquare(form), Square + focusMove);
+    QCOMPARE(focusedSquare(board), Square + focusMove);
     QVERIFY(!board.BadKey(Square));
 }
 
@@ -210,32 +183,32 @@ void TestBoard::releaseIsTakenWhereTheFocusIs()
 {
     QFETCH(bool, backByTab);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     const int other = Square + 1;
     board.setText(other, QStringLiteral("7"));
-    clickSquare(form, Square);
+    game.clickSquare(Square);
 
-    keyEvent(form, Down, Qt::Key_A, Letter);
-    clickSquare(form, other);
-    keyEvent(form, Up, Qt::Key_A, Letter);
+    game.keyEvent(Down, Qt::Key_A, Letter);
+    game.clickSquare(other);
+    game.keyEvent(Up, Qt::Key_A, Letter);
     // The release went to the square that has the focus now, which had no bad key.
     QCOMPARE(board.text(other), QStringLiteral("7"));
     QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
     QVERIFY(board.BadKey(Square));
 
     if (backByTab) {
-        keyEvent(form, Down, Qt::Key_Shift, QString());
-        keyEvent(form, Down, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
-        QCOMPARE(focusedSquare(form), Square);
+        game.keyEvent(Down, Qt::Key_Shift, QString());
+        game.keyEvent(Down, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+        QCOMPARE(focusedSquare(board), Square);
         QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
-        keyEvent(form, Up, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+        game.keyEvent(Up, Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
     } else {
-        clickSquare(form, Square);
+        game.clickSquare(Square);
         QCOMPARE(board.text(Square), QString::fromUtf8(Letter));
-        keyEvent(form, Down, Qt::Key_Shift, QString());
-        keyEvent(form, Up, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        game.keyEvent(Down, Qt::Key_Shift, QString());
+        game.keyEvent(Up, Qt::Key_Shift, QString(), Qt::ShiftModifier);
     }
     QCOMPARE(board.text(Square), QString());
     QVERIFY(!board.BadKey(Square));
@@ -253,20 +226,20 @@ void TestBoard::clickOnDisabledSquareDoesNothing()
 {
     QFETCH(bool, inGame);
 
-    Form1 form;
-    QVERIFY(showActive(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.show());
+    Board& board = game.board();
     const int focused = 3;
     const int given = 7;
     if (inGame) {
         board.EnableAllSquares();
         board.setGiven(given, true);
-        clickSquare(form, focused);
+        game.clickSquare(focused);
     }
     const QString focusBefore = focusName();
     QSignalSpy lost(&board, &Board::squareLostFocus);
 
-    clickSquare(form, given);
+    game.clickSquare(given);
     QCOMPARE(focusName(), focusBefore);
     QCOMPARE(lost.count(), 0);
     QVERIFY(!board.Selected(given));
@@ -276,17 +249,17 @@ void TestBoard::clickOnDisabledSquareDoesNothing()
 
 void TestBoard::secondClickOnFocusedSquareRunsNothing()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    clickSquare(form, Square);
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    game.clickSquare(Square);
     QSignalSpy gained(board.input(Square), &SquareInput::gotFocus);
     QSignalSpy lost(board.input(Square), &SquareInput::lostFocus);
 
-    clickSquare(form, Square);
+    game.clickSquare(Square);
     QCOMPARE(gained.count(), 0);
     QCOMPARE(lost.count(), 0);
-    QCOMPARE(focusedSquare(form), Square);
+    QCOMPARE(focusedSquare(board), Square);
     QCOMPARE(opaqueLabels(board), QList<int>{Square});
 }
 
@@ -304,10 +277,10 @@ void TestBoard::focusMovesBetweenSquares()
     QFETCH(QString, move);
     QFETCH(int, to);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    clickSquare(form, Square);
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    game.clickSquare(Square);
     QCOMPARE(opaqueLabels(board), QList<int>{Square});
     QCOMPARE(selectedSquares(board), QList<int>{Square});
 
@@ -318,12 +291,12 @@ void TestBoard::focusMovesBetweenSquares()
     connect(board.input(to), &SquareInput::gotFocus, this, [&] { order << QStringLiteral("got"); });
 
     if (move == QLatin1String("click"))
-        clickSquare(form, to);
+        game.clickSquare(to);
     else
-        tabWalk(form, move == QLatin1String("tab"), 1);
+        game.tabWalk(move == QLatin1String("tab"), 1);
 
     QCOMPARE(order, (QStringList{QStringLiteral("lost, highlight 0"), QStringLiteral("got")}));
-    QCOMPARE(focusedSquare(form), to);
+    QCOMPARE(focusedSquare(board), to);
     QCOMPARE(opaqueLabels(board), QList<int>{to});
     QCOMPARE(selectedSquares(board), QList<int>{to});
     QCOMPARE(board.label(to)->palette().color(QPalette::Window), gameColor(SelectedSquareColor));
@@ -340,46 +313,46 @@ void TestBoard::tabWalksTheChain()
 {
     QFETCH(QList<int>, givens);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     for (int n : givens)
         board.setGiven(n, true);
-    const QStringList chain = expectedTabChain(form);
+    const QStringList chain = expectedTabChain(*game.form);
     for (int n : givens)
         QVERIFY(!chain.contains(QStringLiteral("Ruta%1").arg(n)));
 
-    form.findChild<QWidget*>(chain.first())->setFocus();
+    game.control(chain.first())->setFocus();
     QStringList forward = chain.mid(1);
     forward << chain.first();
-    QCOMPARE(tabWalk(form, true, chain.size()), forward);
+    QCOMPARE(game.tabWalk(true, chain.size()), forward);
 
     QStringList backward = chain;
     std::reverse(backward.begin(), backward.end());
-    QCOMPARE(tabWalk(form, false, chain.size()), backward);
+    QCOMPARE(game.tabWalk(false, chain.size()), backward);
 }
 
 void TestBoard::tabBeforeAnyGameReachesNoSquare()
 {
-    Form1 form;
-    QVERIFY(showActive(form));
-    const QStringList visited = tabWalk(form, true, 2 * expectedTabChain(form).size() + 1);
+    GameFixture game;
+    QVERIFY(game.show());
+    const QStringList visited = game.tabWalk(true, 2 * expectedTabChain(*game.form).size() + 1);
     QVERIFY(visited.contains(QStringLiteral("chkPencil")));
     for (const QString& name : visited)
         QVERIFY2(!name.startsWith(QLatin1String("Ruta")), qPrintable(name));
-    QVERIFY(selectedSquares(form.board()).isEmpty());
+    QVERIFY(selectedSquares(game.board()).isEmpty());
 }
 
 void TestBoard::selectionSurvivesFocusOnOptionBox()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     const int lastPlayerSquare = 80;
     board.setGiven(SquareCount, true);
-    clickSquare(form, lastPlayerSquare);
+    game.clickSquare(lastPlayerSquare);
 
-    tabWalk(form, true, 1);
+    game.tabWalk(true, 1);
     QCOMPARE(focusName(), QStringLiteral("chkPencil"));
     QVERIFY(opaqueLabels(board).isEmpty());
     QCOMPARE(selectedSquares(board), QList<int>{lastPlayerSquare});
@@ -387,22 +360,21 @@ void TestBoard::selectionSurvivesFocusOnOptionBox()
 
 void TestBoard::squareLabelsPutTheHighlightOut()
 {
-    Form1 form;
-    QVERIFY(showActive(form));
-    QWidget* quit = form.hover().hotArea("cmdQuit");
-    QWidget* highlight = form.hover().picture("imgQuit");
+    GameFixture game;
+    QVERIFY(game.show());
+    const QWidget* highlight = game.control(QStringLiteral("imgQuit"));
     for (int n : {1, 41, SquareCount}) {
-        QTest::mouseMove(form.windowHandle(), quit->geometry().center());
+        game.moveOnto(QStringLiteral("cmdQuit"));
         QVERIFY(highlight->isVisible());
-        QTest::mouseMove(form.windowHandle(), form.board().label(n)->geometry().center());
+        game.moveOnto(game.board().label(n));
         QVERIFY2(!highlight->isVisible(), qPrintable(QString::number(n)));
     }
 }
 
 void TestBoard::counterShowsDesignCaptionUntilFirstChange()
 {
-    Form1 form;
-    Board& board = form.board();
+    GameFixture game;
+    Board& board = game.board();
     QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("81"));
     QCOMPARE(board.NumbersLeft(), std::int16_t(0));
     board.EnableAllSquares();
@@ -441,8 +413,8 @@ void TestBoard::counterCountsOnlyEmptyTexts()
     QFETCH(SquareTexts, texts);
     QFETCH(QString, counter);
 
-    Form1 form;
-    Board& board = form.board();
+    GameFixture game;
+    Board& board = game.board();
     for (const auto& [n, text] : texts) {
         board.setText(n, text);
         QCOMPARE(board.label(n)->text(), text);
@@ -463,11 +435,11 @@ void TestBoard::counterIsRecountedInsideEveryWrite()
 {
     QFETCH(QString, operation);
 
-    Form1 form;
-    Board& board = form.board();
+    GameFixture game;
+    Board& board = game.board();
     board.EnableAllSquares();
     for (int n = 1; n <= SquareCount; ++n)
-        form.solution()(n) = std::int16_t(1 + n % BoardSide);
+        game.form->solution()(n) = std::int16_t(1 + n % BoardSide);
     if (operation == QLatin1String("clear")) {
         for (int n = 1; n <= SquareCount; ++n)
             board.setText(n, QStringLiteral("8"));
@@ -498,13 +470,13 @@ void TestBoard::counterIsRecountedInsideEveryWrite()
 
 void TestBoard::clearBoardWritesAllTextsBeforeAnyColour()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     for (int n = 1; n <= SquareCount; ++n)
-        form.solution()(n) = std::int16_t(1 + n % BoardSide);
+        game.form->solution()(n) = std::int16_t(1 + n % BoardSide);
     const int player = 23;
-    clickSquare(form, player);
+    game.clickSquare(player);
     for (int n = 1; n <= SquareCount; ++n) {
         if (n != player)
             board.RevealSquare(n);
@@ -530,7 +502,7 @@ void TestBoard::clearBoardWritesAllTextsBeforeAnyColour()
         QCOMPARE(board.isGiven(n), n != player);
     }
     QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("81"));
-    QCOMPARE(focusedSquare(form), player);
+    QCOMPARE(focusedSquare(board), player);
     QCOMPARE(opaqueLabels(board), QList<int>{player});
     QCOMPARE(selectedSquares(board), QList<int>{player});
 }
@@ -546,12 +518,12 @@ void TestBoard::revealSquare()
 {
     QFETCH(bool, focused);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     const int n = 30;
-    form.solution()(n) = 7;
-    clickSquare(form, focused ? n : Square);
+    game.form->solution()(n) = 7;
+    game.clickSquare(focused ? n : Square);
 
     QStringList seen;
     connect(&board, &Board::squareChanged, this, [&](int changed) {
@@ -570,18 +542,18 @@ void TestBoard::revealSquare()
     QCOMPARE(board.numbersLeftLabel()->text(), QStringLiteral("80"));
     // A square that becomes a given stays the selected one, and no other square takes the focus.
     QCOMPARE(selectedSquares(board), QList<int>{focused ? n : Square});
-    QCOMPARE(focusedSquare(form), focused ? 0 : Square);
+    QCOMPARE(focusedSquare(board), focused ? 0 : Square);
     QCOMPARE(opaqueLabels(board), focused ? QList<int>{} : QList<int>{Square});
 }
 
 void TestBoard::enableAllSquaresKeepsDigitsAndColours()
 {
-    Form1 form;
-    Board& board = form.board();
+    GameFixture game;
+    Board& board = game.board();
     board.EnableAllSquares();
     const QList<int> givens{4, 50, 77};
     for (int n : givens) {
-        form.solution()(n) = 6;
+        game.form->solution()(n) = 6;
         board.RevealSquare(n);
     }
     board.EnableAllSquares();

@@ -1,10 +1,11 @@
 // The game clock and its pause key on the real main window.
 
+#include "gamefixture.h"
+#include "glyphshape.h"
+
 #include "board/boarddesign.h"
 #include "board/clock.h"
 #include "generator/levelmenu.h"
-#include "glyphshape.h"
-#include "mainwindowdriver.h"
 
 #include <QFontDatabase>
 #include <QScopeGuard>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -48,9 +50,9 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private:
-    MainWindowDriver m_window;
+    std::optional<GameFixture> m_game;
 
-    Clock& clock() const { return m_window.form().clock(); }
+    Clock& clock() const { return m_game->form->clock(); }
     QString time() const { return clock().timeLabel()->text(); }
 
     QString look() const
@@ -61,7 +63,7 @@ private:
                  key->text(), key->font().family());
     }
 
-    void clickPauseKey() const { m_window.clickOn(QStringLiteral("lblPlay")); }
+    void clickPauseKey() const { m_game->clickOn(QStringLiteral("lblPlay")); }
 
     // Brings the clock into `state`, counting `seconds`, the way the game does.
     void enter(ClockState state, std::int16_t seconds) const
@@ -83,8 +85,8 @@ private:
 
 private slots:
     void initTestCase() { registerGameFonts(); }
-    void init() { QVERIFY(m_window.start()); }
-    void cleanup() { m_window.stop(); }
+    void init() { QVERIFY(startGame(m_game)); }
+    void cleanup() { m_game.reset(); }
 
     void startsStoppedAtZero()
     {
@@ -254,14 +256,14 @@ private slots:
         QFETCH(ClockState, state);
         enter(state, 15);
         const QString shown = time();
-        m_window.clickOn(QStringLiteral("Label1"));
-        QVERIFY(m_window.form().levelMenu().isOpen());
-        QCOMPARE(m_window.under(m_window.centre(QStringLiteral("lblPlay"))), QStringLiteral("lblTime"));
+        m_game->clickOn(QStringLiteral("Label1"));
+        QVERIFY(m_game->form->levelMenu().isOpen());
+        QCOMPARE(m_game->nameAt(m_game->centreOf(QStringLiteral("lblPlay"))), QStringLiteral("lblTime"));
 
         clickPauseKey();
         QCOMPARE(look(), lookOf(state));
         QCOMPARE(time(), shown);
-        QVERIFY(m_window.form().levelMenu().isOpen());
+        QVERIFY(m_game->form->levelMenu().isOpen());
     }
 
     void limitKeepsTheClockWorking()
@@ -295,13 +297,13 @@ private slots:
     {
         QFETCH(bool, webdings);
         const auto restoreFonts = qScopeGuard([] { registerGameFonts(); });
-        m_window.stop();
+        m_game.reset();
         if (!webdings)
             QFontDatabase::removeAllApplicationFonts();
         const bool installed = QFontDatabase::families().contains(toQString(PlayFace));
         if (installed != webdings)
             QSKIP("this machine's fonts can't give this row");
-        QVERIFY(m_window.start());
+        QVERIFY(startGame(m_game));
 
         clock().StartClock(0);
         clickPauseKey();

@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <string>
-#include <QSignalSpy>
 
 namespace {
 
@@ -161,14 +160,14 @@ private slots:
 void TestForm1::window()
 {
     GameFixture game;
+    QVERIFY(game.show());
     QCOMPARE(game.form->objectName(), QStringLiteral("Form1"));
     QCOMPARE(game.form->windowTitle(), QStringLiteral("Orvanel Sudoku"));
     QCOMPARE(game.form->size(), QSize(600, 570));
     QVERIFY(game.form->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!game.form->windowIcon().isNull());
     // No other window is open at start.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(w == game.form.get() || !w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(game.otherWindowsShown(), QStringList{});
 }
 
 void TestForm1::startState_data()
@@ -200,6 +199,8 @@ void TestForm1::startState()
     QFETCH(QString, caption);
 
     GameFixture game;
+
+    QVERIFY(game.show());
     const auto controls = game.form->findChildren<QWidget*>(name);
     QCOMPARE(controls.size(), 1);
     QWidget* control = controls.front();
@@ -223,6 +224,7 @@ void TestForm1::startState()
 void TestForm1::startStateBeyondControls()
 {
     GameFixture game;
+    QVERIFY(game.show());
     // The off-screen new-game command holds the focus and carries its access key.
     auto* command = game.control<QPushButton>(QStringLiteral("cmdNew"));
     QVERIFY(command);
@@ -255,6 +257,7 @@ void TestForm1::stackingOrder()
     QFETCH(QString, front);
     QFETCH(QString, back);
     GameFixture game;
+    QVERIFY(game.show());
     QWidget* f = game.control(front);
     QWidget* b = game.control(back);
     if (!f || !b)
@@ -275,7 +278,8 @@ void TestForm1::quitAndCloseEndAtOnce()
 {
     QFETCH(QString, key);
     GameFixture game;
-    game.clickAt(game.centreOf(key));
+    QVERIFY(game.show());
+    game.clickOn(key);
     QCOMPARE(game.endRequests, 1);
 }
 
@@ -304,6 +308,7 @@ void TestForm1::minimiseKeyOwnsItsOverlaps()
     QFETCH(QPoint, point);
     QFETCH(bool, minimises);
     GameFixture game;
+    QVERIFY(game.show());
     game.clickAt(point);
     QCOMPARE(bool(game.form->windowState() & Qt::WindowMinimized), minimises);
     QCOMPARE(game.endRequests, 0);
@@ -323,12 +328,13 @@ void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
     GameFixture game;
+    QVERIFY(game.show());
     const QPoint start = game.form->pos();
     GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
     QTRY_COMPARE(game.form->pos(), moves ? start + QPoint(80, 60) : start);
     // After the release the window stays where it was left.
     const QPoint settled = game.form->pos();
-    QTest::mouseMove(game.form->windowHandle(), GameFixture::at(3000, 4000));
+    game.moveTo(GameFixture::at(3000, 4000));
     QCOMPARE(game.form->pos(), settled);
 }
 
@@ -344,6 +350,7 @@ void TestForm1::captionKeysNeverDrag()
 {
     QFETCH(QString, key);
     GameFixture game;
+    QVERIFY(game.show());
     const QPoint start = game.form->pos();
     GameFixture::drag(game.form.get(), game.centreOf(key), {-40, 30});
     QCOMPARE(game.form->pos(), start);
@@ -352,7 +359,8 @@ void TestForm1::captionKeysNeverDrag()
 void TestForm1::printKeyLeavesTheGameAlone()
 {
     GameFixture game;
-    game.clickAt(game.centreOf(QStringLiteral("cmdPrint")));
+    QVERIFY(game.show());
+    game.clickOn(QStringLiteral("cmdPrint"));
     QCOMPARE(game.endRequests, 0);
     QVERIFY(game.form->isVisible());
 }

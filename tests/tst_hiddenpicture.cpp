@@ -2,44 +2,37 @@
 // that show it, the double click that hides it, and its place in front of the squares and in
 // the focus chain.
 
-#include "boardtesting.h"
+#include "gamefixture.h"
 
 #include "app/hiddenpicture.h"
-#include "app/hoverpictures.h"
 
 namespace {
 
 constexpr int Centre = HiddenPictureSquare;
-const QString Trigger = QStringLiteral("QKAVEQS");
 
 enum class Setup { Game, CentreGiven, NoGame };
 
 // A script of the player's actions, separated by blanks: "@N" clicks the label of square N,
 // "<Tab>", "<Left>", "<Del>", "<Shift>" and "^V" press and release those keys, anything else is
 // typed character by character.
-void play(Form1& form, const QString& script)
+void play(const GameFixture& game, const QString& script)
 {
     for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (token.startsWith(QLatin1Char('@')))
-            clickSquare(form, token.mid(1).toInt());
+            game.clickSquare(token.mid(1).toInt());
         else if (token == QLatin1String("<Tab>"))
-            typeKey(form, Qt::Key_Tab, QStringLiteral("\t"));
+            game.typeKey(Qt::Key_Tab, QStringLiteral("\t"));
         else if (token == QLatin1String("<Left>"))
-            typeKey(form, Qt::Key_Left, QString());
+            game.typeKey(Qt::Key_Left, QString());
         else if (token == QLatin1String("<Del>"))
-            typeKey(form, Qt::Key_Delete, QStringLiteral("\x7f"));
+            game.typeKey(Qt::Key_Delete, QStringLiteral("\x7f"));
         else if (token == QLatin1String("<Shift>"))
-            typeKey(form, Qt::Key_Shift, QString());
+            game.typeKey(Qt::Key_Shift, QString());
         else if (token == QLatin1String("^V"))
-            typeKey(form, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+            game.typeKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
         else
-            typeCharacters(form, token);
+            game.typeCharacters(token);
     }
-}
-
-QWidget* picture(Form1& form)
-{
-    return form.findChild<QWidget*>(QStringLiteral("imgBrisko"));
 }
 
 } // namespace
@@ -63,11 +56,11 @@ private slots:
 
 void TestHiddenPicture::hiddenAtStart()
 {
-    Form1 form;
-    QVERIFY(showActive(form));
-    QVERIFY(picture(form));
-    QVERIFY(!picture(form)->isVisible());
-    QCOMPARE(picture(form)->geometry(), QRect(248, 224, 97, 137));
+    GameFixture game;
+    QVERIFY(game.show());
+    QVERIFY(game.hiddenPicture());
+    QVERIFY(!game.hiddenPicture()->isVisible());
+    QCOMPARE(game.hiddenPicture()->geometry(), QRect(248, 224, 97, 137));
 }
 
 void TestHiddenPicture::trigger_data()
@@ -80,22 +73,23 @@ void TestHiddenPicture::trigger_data()
         QTest::newRow(name) << setup << script << shown;
     };
     using enum Setup;
-    row("first seven presses after a click", Game, "@41 " + Trigger, true);
-    row("first seven presses after Tab", Game, "@40 <Tab> " + Trigger, true);
+    row("first seven presses after a click", Game, "@41 " + HiddenPictureWord, true);
+    row("first seven presses after Tab", Game, "@40 <Tab> " + HiddenPictureWord, true);
     row("small letters", Game, QStringLiteral("@41 qkaveqs"), false);
-    row("stray key first", Game, "@41 x" + Trigger, false);
+    row("stray key first", Game, "@41 x" + HiddenPictureWord, false);
     row("stray key inside", Game, QStringLiteral("@41 QKAxVEQS"), false);
     row("Ctrl+V inside", Game, QStringLiteral("@41 QKA ^V VEQS"), false);
-    row("long stray run", Game, "@41 " + QString(40, QLatin1Char('x')) + Trigger, false);
-    row("stray key, focus away and back", Game, "@41 x @40 @41 " + Trigger, true);
-    row("long stray run, focus away and back", Game, "@41 " + QString(40, QLatin1Char('x')) + " @40 @41 " + Trigger, true);
+    row("long stray run", Game, "@41 " + QString(40, QLatin1Char('x')) + HiddenPictureWord, false);
+    row("stray key, focus away and back", Game, "@41 x @40 @41 " + HiddenPictureWord, true);
+    row("long stray run, focus away and back", Game,
+        "@41 " + QString(40, QLatin1Char('x')) + " @40 @41 " + HiddenPictureWord, true);
     row("begun, focus away and back, ended", Game, QStringLiteral("@41 QKA @40 @41 VEQS"), false);
-    row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + Trigger, true);
+    row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + HiddenPictureWord, true);
     row("second click on the centre square", Game, QStringLiteral("@41 QKA @41 VEQS"), true);
     row("keys without a character between", Game, QStringLiteral("@41 QK <Left> AV <Shift> EQ <Del> S"), true);
-    row("another square", Game, "@40 " + Trigger, false);
-    row("centre square a given", CentreGiven, "@41 " + Trigger, false);
-    row("before any game", NoGame, "@41 " + Trigger, false);
+    row("another square", Game, "@40 " + HiddenPictureWord, false);
+    row("centre square a given", CentreGiven, "@41 " + HiddenPictureWord, false);
+    row("before any game", NoGame, "@41 " + HiddenPictureWord, false);
 }
 
 void TestHiddenPicture::trigger()
@@ -104,54 +98,54 @@ void TestHiddenPicture::trigger()
     QFETCH(QString, script);
     QFETCH(bool, shown);
 
-    Form1 form;
-    QVERIFY(showActive(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.show());
+    Board& board = game.board();
     if (setup != Setup::NoGame)
         board.EnableAllSquares();
     if (setup == Setup::CentreGiven)
         board.setGiven(Centre, true);
 
-    play(form, script);
-    QCOMPARE(picture(form)->isVisible(), shown);
+    play(game, script);
+    QCOMPARE(game.hiddenPicture()->isVisible(), shown);
     // Every key press of the run also went through the keyboard rule: letters don't stay.
     QCOMPARE(board.text(Centre), QString());
 }
 
 void TestHiddenPicture::triggerTypedTwice()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    play(form, "@41 " + Trigger);
-    QVERIFY(picture(form)->isVisible());
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    play(game, "@41 " + HiddenPictureWord);
+    QVERIFY(game.hiddenPicture()->isVisible());
     // Hidden without leaving the square, so that the second run shows it again by itself.
-    picture(form)->hide();
+    game.hiddenPicture()->hide();
 
     // The sixth key is still down when the seventh goes down: the match empties the square
     // before the picture is shown, then the seventh character enters.
-    play(form, Trigger.left(5));
-    keyEvent(form, true, Qt::Key_Q, QStringLiteral("Q"));
+    play(game, HiddenPictureWord.left(5));
+    game.keyEvent(true, Qt::Key_Q, QStringLiteral("Q"));
     QStringList seen;
     connect(&board, &Board::squareChanged, this, [&] {
-        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(picture(form)->isVisible());
+        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(game.hiddenPicture()->isVisible());
     });
-    keyEvent(form, true, Qt::Key_S, QStringLiteral("S"));
+    game.keyEvent(true, Qt::Key_S, QStringLiteral("S"));
     QCOMPARE(seen, (QStringList{QStringLiteral("'' 0"), QStringLiteral("'S' 1")}));
-    QVERIFY(picture(form)->isVisible());
+    QVERIFY(game.hiddenPicture()->isVisible());
 }
 
 void TestHiddenPicture::onlyDoubleClickHides()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    play(form, "@41 " + Trigger);
-    QVERIFY(picture(form)->isVisible());
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    play(game, "@41 " + HiddenPictureWord);
+    QVERIFY(game.hiddenPicture()->isVisible());
 
-    clickControl(form, picture(form));
-    QVERIFY(picture(form)->isVisible());
-    doubleClickControl(form, picture(form));
-    QVERIFY(!picture(form)->isVisible());
+    game.clickOn(game.hiddenPicture());
+    QVERIFY(game.hiddenPicture()->isVisible());
+    game.doubleClickOn(game.hiddenPicture());
+    QVERIFY(!game.hiddenPicture()->isVisible());
 }
 
 void TestHiddenPicture::liesInFrontOfTheSquares_data()
@@ -166,18 +160,18 @@ void TestHiddenPicture::liesInFrontOfTheSquares()
 {
     QFETCH(int, square);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    play(form, "@41 " + Trigger + " @1");
-    QVERIFY(picture(form)->isVisible());
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    play(game, "@41 " + HiddenPictureWord + " @1");
+    QVERIFY(game.hiddenPicture()->isVisible());
 
-    clickSquare(form, square);
-    QVERIFY(focusedSquare(form) != square);
-    QVERIFY(!form.board().Selected(square));
+    game.clickSquare(square);
+    QVERIFY(focusedSquare(game.board()) != square);
+    QVERIFY(!game.board().Selected(square));
 
-    doubleClickControl(form, picture(form));
-    clickSquare(form, square);
-    QCOMPARE(focusedSquare(form), square);
+    game.doubleClickOn(game.hiddenPicture());
+    game.clickSquare(square);
+    QCOMPARE(focusedSquare(game.board()), square);
 }
 
 void TestHiddenPicture::inTheFocusChainOnlyWhileShown_data()
@@ -191,29 +185,29 @@ void TestHiddenPicture::inTheFocusChainOnlyWhileShown()
 {
     QFETCH(bool, shown);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
+    GameFixture game;
+    QVERIFY(game.showInGame());
     if (shown)
-        play(form, "@41 " + Trigger);
-    const QStringList chain = expectedTabChain(form);
+        play(game, "@41 " + HiddenPictureWord);
+    const QStringList chain = expectedTabChain(*game.form);
     QCOMPARE(chain.contains(QStringLiteral("imgBrisko")), shown);
 
     // From the last square once round the chain, back to where the walk began.
-    clickSquare(form, SquareCount);
+    game.clickSquare(SquareCount);
     const qsizetype start = chain.indexOf(QStringLiteral("Ruta81"));
     QStringList expected = chain.mid(start + 1) + chain.mid(0, start + 1);
-    QCOMPARE(tabWalk(form, true, chain.size()), expected);
+    QCOMPARE(game.tabWalk(true, chain.size()), expected);
 }
 
 void TestHiddenPicture::leavesTheHighlight()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    play(form, "@41 " + Trigger);
-    QWidget* highlight = form.hover().picture("imgQuit");
-    QTest::mouseMove(form.windowHandle(), form.hover().hotArea("cmdQuit")->geometry().center());
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    play(game, "@41 " + HiddenPictureWord);
+    const QWidget* highlight = game.control(QStringLiteral("imgQuit"));
+    game.moveOnto(QStringLiteral("cmdQuit"));
     QVERIFY(highlight->isVisible());
-    QTest::mouseMove(form.windowHandle(), picture(form)->geometry().center());
+    game.moveOnto(game.hiddenPicture());
     QVERIFY(highlight->isVisible());
 }
 

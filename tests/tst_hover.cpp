@@ -11,11 +11,6 @@
 
 namespace {
 
-const QStringList AllPictures{
-    "Image1", "Image2", "Image3", "Image4", "imgHint", "imgVeryEasy", "imgEasy", "imgMedium",
-    "imgHard", "imgVeryHard", "imgEtt", "imgTva", "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju",
-    "imgAtta", "imgNio", "imgBlank", "imgLoad", "imgSave", "imgPrint", "imgQuit"};
-
 // Keys that can be reached with the level menu closed, and a point inside each (twips).
 struct KeyPoint {
     const char* picture;
@@ -50,7 +45,8 @@ private slots:
 void TestHover::nothingHighlightedAtStart()
 {
     GameFixture game;
-    QVERIFY(game.shownPictures(AllPictures).isEmpty());
+    QVERIFY(game.show());
+    QVERIFY(game.shownPictures().isEmpty());
 }
 
 void TestHover::moves_data()
@@ -99,20 +95,22 @@ void TestHover::moves()
     QFETCH(QList<QPoint>, path);
     QFETCH(QString, shown);
     GameFixture game;
+    QVERIFY(game.show());
     for (const QPoint& p : path)
         game.moveTo(p);
     const QStringList expected = shown.isEmpty() ? QStringList{} : QStringList{shown};
-    QCOMPARE(game.shownPictures(AllPictures), expected);
+    QCOMPARE(game.shownPictures(), expected);
 }
 
 void TestHover::neverMoreThanOne()
 {
     GameFixture game;
+    QVERIFY(game.show());
     // Sweep the whole window in a coarse raster, checking after every move.
     for (int y = 0; y < 570; y += 7) {
         for (int x = 0; x < 600; x += 13) {
             game.moveTo({x, y});
-            QVERIFY2(game.shownPictures(AllPictures).size() <= 1, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+            QVERIFY2(game.shownPictures().size() <= 1, qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
         }
     }
 }
@@ -134,39 +132,43 @@ void TestHover::openMenuCoversTheHintKey()
     QFETCH(QPoint, point);
     QFETCH(QString, shown);
     GameFixture game;
-    game.clickAt(game.centreOf(QStringLiteral("Label1")));
+    QVERIFY(game.show());
+    game.clickOn(QStringLiteral("Label1"));
     game.moveTo(point);
-    QCOMPARE(game.shownPictures(AllPictures), QStringList{shown});
+    QCOMPARE(game.shownPictures(), QStringList{shown});
 }
 
 void TestHover::loadingNoticeIsNeutralWhileShown()
 {
     GameFixture game;
+    QVERIFY(game.show());
     const QPoint notice = tw(1000, 8300);
     game.moveTo(tw(1700, 7800));
     game.moveTo(notice); // hidden notice: the bare strip, which puts the highlight out as well
-    QVERIFY(game.shownPictures(AllPictures).isEmpty());
-    game.clickAt(game.centreOf(QStringLiteral("lblNewGame")));
+    QVERIFY(game.shownPictures().isEmpty());
+    game.clickOn(QStringLiteral("lblNewGame"));
     game.form->newGame().timer()->stop(); // keep the notice up: no game is made meanwhile
     QVERIFY(game.control(QStringLiteral("lblLoading"))->isVisible());
     game.moveTo(tw(1700, 7800));
-    QCOMPARE(game.shownPictures(AllPictures), QStringList{"imgLoad"});
+    QCOMPARE(game.shownPictures(), QStringList{"imgLoad"});
     game.moveTo(notice);
     QCOMPARE(game.control(QStringLiteral("lblLoading")), game.form->childAt(notice));
-    QVERIFY(game.shownPictures(AllPictures).isEmpty());
+    QVERIFY(game.shownPictures().isEmpty());
 }
 
 void TestHover::clickKeepsHighlight()
 {
     GameFixture game;
+    QVERIFY(game.show());
     game.moveTo(tw(5200, 7800));
     game.clickAt(tw(5200, 7800));
-    QCOMPARE(game.shownPictures(AllPictures), QStringList{"imgPrint"});
+    QCOMPARE(game.shownPictures(), QStringList{"imgPrint"});
 }
 
 void TestHover::hideWritesOnlyChanges()
 {
     GameFixture game;
+    QVERIFY(game.show());
     game.moveTo(tw(1700, 900));
     HotLabel* shown = game.form->hover().picture("Image1");
     QVERIFY(shown->isVisible());

@@ -1,13 +1,17 @@
 // The level menu, the difficulty line and the level caption on the real main window.
 
+#include "gamefixture.h"
+#include "glyphshape.h"
+
+#include "app/hovertable.h"
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
-#include "glyphshape.h"
-#include "mainwindowdriver.h"
 
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -41,15 +45,15 @@ class TestLevelMenu : public QObject {
     Q_OBJECT
 
 private:
-    MainWindowDriver m_window;
+    std::optional<GameFixture> m_game;
 
-    LevelMenu& menu() const { return m_window.form().levelMenu(); }
+    LevelMenu& menu() const { return m_game->form->levelMenu(); }
 
     // Difficulty and the two captions that show it.
     QString level() const
     {
-        return QStringList{menu().Difficulty(), m_window.label(QStringLiteral("lblSvårighetsgrad"))->text(),
-                           m_window.label(QStringLiteral("lblLevel"))->text()}
+        return QStringList{menu().Difficulty(), m_game->control<HotLabel>(QStringLiteral("lblSvårighetsgrad"))->text(),
+                           m_game->control<HotLabel>(QStringLiteral("lblLevel"))->text()}
             .join(QLatin1Char('|'));
     }
     static QString everywhere(const QString& name) { return QStringList{name, name, name}.join(QLatin1Char('|')); }
@@ -60,7 +64,7 @@ private:
         QStringList shown;
         QStringList hidden;
         for (const QString& name : QStringList{Backdrop} + entryNames())
-            (m_window.control(name)->isVisible() ? shown : hidden) << name;
+            (m_game->control(name)->isVisible() ? shown : hidden) << name;
         if (hidden.isEmpty())
             return QStringLiteral("open");
         if (shown.isEmpty())
@@ -70,29 +74,29 @@ private:
 
     void openMenu() const
     {
-        m_window.clickOn(Opener);
+        m_game->clickOn(Opener);
         QCOMPARE(menuState(), QStringLiteral("open"));
     }
 
     // The uncovered parts of the open menu and other controls without click handling.
     QPoint pointOf(const QString& where) const
     {
-        const QRect menu = m_window.place(Backdrop);
+        const QRect menu = m_game->placeOf(Backdrop);
         if (where == QLatin1String("top margin"))
             return {menu.center().x(), menu.top()};
         if (where == QLatin1String("right margin"))
-            return {menu.right(), m_window.centre(QStringLiteral("lblEasy")).y()};
+            return {menu.right(), m_game->centreOf(QStringLiteral("lblEasy")).y()};
         if (where == QLatin1String("left margin"))
-            return {menu.left(), m_window.centre(QStringLiteral("lblVeryHard")).y()};
+            return {menu.left(), m_game->centreOf(QStringLiteral("lblVeryHard")).y()};
         if (where == QLatin1String("gap under Medium"))
-            return {menu.center().x(), m_window.place(QStringLiteral("lblMedium")).bottom() + 1};
-        return m_window.centre(where);
+            return {menu.center().x(), m_game->placeOf(QStringLiteral("lblMedium")).bottom() + 1};
+        return m_game->centreOf(where);
     }
 
 private slots:
     void initTestCase() { registerGameFonts(); }
-    void init() { QVERIFY(m_window.start()); }
-    void cleanup() { m_window.stop(); }
+    void init() { QVERIFY(startGame(m_game)); }
+    void cleanup() { m_game.reset(); }
 
     void startsClosedAtMedium()
     {
@@ -103,7 +107,7 @@ private slots:
     void openerDoesNotToggle()
     {
         openMenu();
-        m_window.clickOn(Opener);
+        m_game->clickOn(Opener);
         QCOMPARE(menuState(), QStringLiteral("open"));
         QCOMPARE(level(), everywhere(QStringLiteral("Medium")));
     }
@@ -126,20 +130,20 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, entry);
         QFETCH(QString, level);
-        m_window.form().clock().StartClock(30);
+        m_game->form->clock().StartClock(30);
         openMenu();
-        m_window.clickOn(from);
+        m_game->clickOn(from);
         openMenu();
-        m_window.moveTo(m_window.centre(entry));
-        QCOMPARE(m_window.shownHoverPictures(), QStringList{pictureOf(entry)});
+        m_game->moveOnto(entry);
+        QCOMPARE(m_game->shownPictures(), QStringList{pictureOf(entry)});
 
-        m_window.clickOn(entry);
+        m_game->clickOn(entry);
         QCOMPARE(this->level(), everywhere(level));
         QCOMPARE(menuState(), QStringLiteral("closed"));
-        QCOMPARE(m_window.shownHoverPictures(), QStringList());
+        QCOMPARE(m_game->shownPictures(), QStringList());
         // A pick is for the next game: the clock goes on.
-        QVERIFY(m_window.form().clock().isRunning());
-        QCOMPARE(m_window.form().clock().ElapsedSeconds(), std::int16_t(30));
+        QVERIFY(m_game->form->clock().isRunning());
+        QCOMPARE(m_game->form->clock().ElapsedSeconds(), std::int16_t(30));
     }
 
     // The pointer rests on the background before the highlight comes, so only the click can put
@@ -157,16 +161,16 @@ private slots:
     {
         QFETCH(bool, open);
         QFETCH(QString, highlighted);
-        QCOMPARE(m_window.under(BareBackground), QString());
+        QCOMPARE(m_game->nameAt(BareBackground), QString());
         if (open)
             openMenu();
-        m_window.moveTo(BareBackground);
-        emit m_window.label(highlighted)->mouseMoved(0, 0, 0.f, 0.f);
-        QCOMPARE(m_window.shownHoverPictures(), QStringList{pictureOf(highlighted)});
+        m_game->moveTo(BareBackground);
+        emit m_game->control<HotLabel>(highlighted)->mouseMoved(0, 0, 0.f, 0.f);
+        QCOMPARE(m_game->shownPictures(), QStringList{pictureOf(highlighted)});
 
-        m_window.click(BareBackground);
+        m_game->clickAt(BareBackground);
         QCOMPARE(menuState(), QStringLiteral("closed"));
-        QCOMPARE(m_window.shownHoverPictures(), QStringList());
+        QCOMPARE(m_game->shownPictures(), QStringList());
         QCOMPARE(level(), everywhere(QStringLiteral("Medium")));
     }
 
@@ -190,8 +194,8 @@ private slots:
         QFETCH(QString, target);
         openMenu();
         const QPoint p = pointOf(where);
-        QCOMPARE(m_window.under(p), target);
-        m_window.click(p);
+        QCOMPARE(m_game->nameAt(p), target);
+        m_game->clickAt(p);
         QCOMPARE(menuState(), QStringLiteral("open"));
         QCOMPARE(level(), everywhere(QStringLiteral("Medium")));
     }
@@ -213,9 +217,9 @@ private slots:
         QFETCH(QString, lower);
         QFETCH(QString, level);
         openMenu();
-        const QRect overlap = m_window.place(upper) & m_window.place(lower);
+        const QRect overlap = m_game->placeOf(upper) & m_game->placeOf(lower);
         QVERIFY(!overlap.isEmpty());
-        m_window.click(overlap.center());
+        m_game->clickAt(overlap.center());
         QCOMPARE(this->level(), everywhere(level));
     }
 
@@ -235,16 +239,16 @@ private slots:
         QFETCH(QString, level);
         QFETCH(QString, picture);
         constexpr int Inset = 2;
-        const QRect hint = m_window.place(HintKey);
+        const QRect hint = m_game->placeOf(HintKey);
         const QPoint p(hint.center().x(), upperPart ? hint.top() + Inset : hint.bottom() - Inset);
-        QSignalSpy hintClicks(m_window.label(HintKey), &HotLabel::clicked);
-        m_window.click(p);
+        QSignalSpy hintClicks(m_game->control<HotLabel>(HintKey), &HotLabel::clicked);
+        m_game->clickAt(p);
         QCOMPARE(hintClicks.count(), 1); // closed, the point is the hint key's
 
         openMenu();
-        m_window.moveTo(p);
-        QCOMPARE(m_window.shownHoverPictures(), QStringList{picture});
-        m_window.click(p);
+        m_game->moveTo(p);
+        QCOMPARE(m_game->shownPictures(), QStringList{picture});
+        m_game->clickAt(p);
         QCOMPARE(hintClicks.count(), 1);
         QCOMPARE(this->level(), everywhere(level));
         QCOMPARE(menuState(), QStringLiteral("closed"));
@@ -253,10 +257,10 @@ private slots:
     void highlightFollowsTheMouse()
     {
         openMenu();
-        m_window.moveTo(m_window.centre(Opener));
+        m_game->moveOnto(Opener);
         for (const QString& entry : entryNames()) {
-            m_window.moveTo(m_window.centre(entry));
-            QCOMPARE(m_window.shownHoverPictures(), QStringList{pictureOf(entry)});
+            m_game->moveOnto(entry);
+            QCOMPARE(m_game->shownPictures(), QStringList{pictureOf(entry)});
         }
     }
 
@@ -276,17 +280,17 @@ private slots:
         QFETCH(QString, where);
         QFETCH(bool, putsOut);
         openMenu();
-        m_window.moveTo(m_window.centre(QStringLiteral("lblMedium")));
-        QCOMPARE(m_window.shownHoverPictures(), QStringList{QStringLiteral("imgMedium")});
-        m_window.moveTo(pointOf(where));
-        QCOMPARE(m_window.shownHoverPictures(),
+        m_game->moveOnto(QStringLiteral("lblMedium"));
+        QCOMPARE(m_game->shownPictures(), QStringList{QStringLiteral("imgMedium")});
+        m_game->moveTo(pointOf(where));
+        QCOMPARE(m_game->shownPictures(),
                  putsOut ? QStringList() : QStringList{QStringLiteral("imgMedium")});
         QCOMPARE(menuState(), QStringLiteral("open"));
     }
 
     void openerShowsDownArrow()
     {
-        HotLabel* opener = m_window.label(Opener);
+        HotLabel* opener = m_game->control<HotLabel>(Opener);
         QCOMPARE(opener->text(), QStringLiteral("q"));
         QCOMPARE(opener->font().family(), QStringLiteral("Wingdings 3"));
         QVERIFY(glyphshape::pointsDown(glyphshape::paintOnWhite(*opener)));

@@ -1,13 +1,10 @@
 // Making a new game on the real main window: the new-game key with its loading notice and timer,
 // the keyboard's new-game command, the clues each level places, and what a new game leaves alone.
 
-#include "boardtesting.h"
 #include "gamefixture.h"
 #include "steeredrandom.h"
 
 #include "app/hiddenpicture.h"
-#include "app/hoverpictures.h"
-#include "app/hovertable.h"
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
@@ -44,40 +41,27 @@ QList<int> cluesAvoiding(const QList<int>& except, qsizetype count)
     return squares;
 }
 
-struct KeyStep {
-    bool down = true;
-    Qt::Key key = Qt::Key_unknown;
-    const char* text = "";
-    Qt::KeyboardModifiers modifiers = {};
-};
-
 struct GameKey {
     const char* name;
-    QList<KeyStep> steps; // as a real keyboard sends them, texts included
+    KeySteps steps;
 };
 
 const std::array<GameKey, 4>& gameKeys()
 {
     static const std::array<GameKey, 4> keys{{
-        {"Enter", {{true, Qt::Key_Return, "\r"}, {false, Qt::Key_Return, "\r"}}},
-        {"keypad Enter",
-         {{true, Qt::Key_Enter, "\r", Qt::KeypadModifier}, {false, Qt::Key_Enter, "\r", Qt::KeypadModifier}}},
-        {"Space", {{true, Qt::Key_Space, " "}, {false, Qt::Key_Space, " "}}},
-        {"Alt+N",
-         {{true, Qt::Key_Alt, ""},
-          {true, Qt::Key_N, "n", Qt::AltModifier},
-          {false, Qt::Key_N, "n", Qt::AltModifier},
-          {false, Qt::Key_Alt, "", Qt::AltModifier}}},
+        {"Enter", stroke(Qt::Key_Return, "\r")},
+        {"keypad Enter", stroke(Qt::Key_Enter, "\r", Qt::KeypadModifier)},
+        {"Space", stroke(Qt::Key_Space, " ")},
+        {"Alt+N", withModifier(Qt::Key_Alt, Qt::AltModifier, Qt::Key_N, "n")},
     }};
     return keys;
 }
 
-void pressGameKey(Form1& form, const QString& name)
+void pressGameKey(const GameFixture& game, const QString& name)
 {
     for (const GameKey& key : gameKeys()) {
         if (name == QLatin1String(key.name)) {
-            for (const KeyStep& step : key.steps)
-                keyEvent(form, step.down, step.key, QString::fromLatin1(step.text), step.modifiers);
+            game.press(key.steps);
             return;
         }
     }
@@ -155,7 +139,7 @@ class TestNewGame : public QObject {
 
 private:
     std::shared_ptr<SteeredRandom> m_random;
-    std::unique_ptr<GameFixture> m_game;
+    std::optional<GameFixture> m_game;
 
     Form1& form() const { return *m_game->form; }
     Board& board() const { return form().board(); }
@@ -163,13 +147,12 @@ private:
     QTimer& timer1() const { return *newGame().timer(); }
     bool noticeShown() const { return newGame().loadingNotice()->isVisible(); }
 
-    void clickOn(const QString& name) const { m_game->clickAt(m_game->centreOf(name)); }
-    void clickNewGameKey() const { clickOn(NewGameKey); }
+    void clickNewGameKey() const { m_game->clickOn(NewGameKey); }
 
     void pickLevel(const QString& entry) const
     {
-        clickOn(MenuOpener);
-        clickOn(entry);
+        m_game->clickOn(MenuOpener);
+        m_game->clickOn(entry);
     }
 
     // A game whose clues keep `open` free, made with the command, as a starting point.
@@ -185,11 +168,6 @@ private:
         QStringList selected;
         for (int n : selectedSquares(board()))
             selected << QString::number(n);
-        QStringList hover;
-        for (const HoverKey& key : HoverKeys) {
-            if (form().hover().picture(key.picture)->isVisible())
-                hover << toQString(key.picture);
-        }
         const LevelMenu& levels = form().levelMenu();
         return {
             QStringLiteral("selected ") + selected.join(QLatin1Char(' ')),
@@ -199,8 +177,8 @@ private:
                 .arg(levels.Difficulty(), m_game->control<QLabel>(QStringLiteral("lblSvårighetsgrad"))->text(),
                      m_game->control<QLabel>(QStringLiteral("lblLevel"))->text()),
             QStringLiteral("menu ") + (levels.isOpen() ? QStringLiteral("open") : QStringLiteral("closed")),
-            QStringLiteral("hover ") + hover.join(QLatin1Char(' ')),
-            QStringLiteral("hidden picture ") + onOff(m_game->control(QStringLiteral("imgBrisko"))->isVisible()),
+            QStringLiteral("hover ") + m_game->shownPictures().join(QLatin1Char(' ')),
+            QStringLiteral("hidden picture ") + onOff(m_game->hiddenPicture()->isVisible()),
             QStringLiteral("focus ") + focusName(),
         };
     }
@@ -228,7 +206,7 @@ private slots:
     void init()
     {
         m_random = std::make_shared<SteeredRandom>();
-        m_game = std::make_unique<GameFixture>(std::make_shared<TestPrinter>(), m_random);
+        QVERIFY(startGame(m_game, m_random));
     }
 
     void cleanup()
@@ -256,7 +234,7 @@ private slots:
         QFETCH(QStringList, walk);
 
         QCOMPARE(focusName(), QStringLiteral("cmdNew"));
-        QCOMPARE(tabWalk(form(), forward, walk.size()), walk);
+        QCOMPARE(m_game->tabWalk(forward, walk.size()), walk);
     }
 
     void cluesPerLevel_data()
@@ -365,7 +343,7 @@ private slots:
         GameWatch watch(form());
         clickNewGameKey();
 
-        pressGameKey(form(), QStringLiteral("Alt+N"));
+        pressGameKey(*m_game, QStringLiteral("Alt+N"));
         QCOMPARE(watch.games(), 1);
         QVERIFY(timer1().isActive());
         QVERIFY(!noticeShown()); // the game's end hides it, whichever road it came by
@@ -401,7 +379,7 @@ private slots:
         const bool inSquare = focus == QLatin1String("square");
         if (inSquare) {
             firstGame({FocusSquare});
-            clickSquare(form(), FocusSquare);
+            m_game->clickSquare(FocusSquare);
         } else if (focus != focusName()) {
             m_game->control(focus)->setFocus(Qt::TabFocusReason);
         }
@@ -411,7 +389,7 @@ private slots:
         m_random->steerNextGame(plan);
         GameWatch watch(form());
 
-        pressGameKey(form(), key);
+        pressGameKey(*m_game, key);
 
         QCOMPARE(watch.games(), 1);
         QCOMPARE(givenSquares(board()).size(), MediumGivens);
@@ -447,13 +425,13 @@ private slots:
 
         const int centre = HiddenPictureSquare;
         firstGame({centre});
-        clickOn(QStringLiteral("chkPencil"));
-        clickOn(QStringLiteral("chkAutoCheck"));
+        m_game->clickOn(QStringLiteral("chkPencil"));
+        m_game->clickOn(QStringLiteral("chkAutoCheck"));
         pickLevel(QStringLiteral("lblHard"));
-        clickOn(MenuOpener);
-        clickSquare(form(), centre);
-        typeCharacters(form(), QStringLiteral("QKAVEQS"));
-        m_game->moveTo(m_game->centreOf(QStringLiteral("cmdPrint")));
+        m_game->clickOn(MenuOpener);
+        m_game->clickSquare(centre);
+        m_game->typeCharacters(HiddenPictureWord);
+        m_game->moveOnto(QStringLiteral("cmdPrint"));
         m_random->steerNextGame(cluesAvoiding({centre}, SquareCount - 1));
         GameWatch watch(form());
 
@@ -473,7 +451,7 @@ private slots:
         if (byKey)
             newGame().Timer1_Timer();
         else
-            pressGameKey(form(), QStringLiteral("Alt+N"));
+            pressGameKey(*m_game, QStringLiteral("Alt+N"));
 
         QCOMPARE(watch.games(), 1);
         QCOMPARE(givenSquares(board()).size(), 20);
@@ -497,7 +475,7 @@ private slots:
         for (int tick = 0; tick < 3; ++tick)
             clock.Timer2_Timer();
         if (before == QLatin1String("paused")) {
-            clickOn(QStringLiteral("lblPlay"));
+            m_game->clickOn(QStringLiteral("lblPlay"));
             QVERIFY(clock.isPaused());
         } else if (before == QLatin1String("stopped")) {
             clock.StopClock();

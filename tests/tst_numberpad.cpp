@@ -1,14 +1,12 @@
 // The number pad of the real main window: its keys, clicked through the window, write into the
 // selected square and give it the focus back, and touch nothing else of the game.
 
-#include "boardtesting.h"
+#include "gamefixture.h"
 
 #include "app/hiddenpicture.h"
-#include "app/hovertable.h"
 #include "board/clock.h"
 #include "generator/newgame.h"
 
-#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -16,6 +14,7 @@ namespace {
 
 constexpr int Square = 23; // a square with neighbours on both sides in the focus chain
 const QString Clear = QStringLiteral("clear");
+const QString PencilOption = QStringLiteral("chkPencil");
 
 // Where the player clicks each key, in twips: the middle of the pad column, inside the key's hot
 // area and clear of the strip that keys 1 and 2 share.
@@ -29,28 +28,18 @@ constexpr PadPoint PadPoints[] = {
     {"6", 4600}, {"7", 5040}, {"8", 5500}, {"9", 5950}, {"clear", 6400},
 };
 
-QPoint twips(int x, int y)
-{
-    return {toPixels(x), toPixels(y)};
-}
-
 QPoint padKey(const QString& key)
 {
     for (const PadPoint& p : PadPoints) {
         if (key == QLatin1String(p.key))
-            return twips(PadColumn, p.y);
+            return GameFixture::at(PadColumn, p.y);
     }
     qFatal("no pad key %s", qPrintable(key));
 }
 
-void clickAt(Form1& form, QPoint p)
+void clickPad(const GameFixture& game, const QString& key)
 {
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
-}
-
-void clickPad(Form1& form, const QString& key)
-{
-    clickAt(form, padKey(key));
+    game.clickAt(padKey(key));
 }
 
 QStringList texts(const Board& board)
@@ -66,47 +55,32 @@ QString counterCaption(const Board& board)
     return board.numbersLeftLabel()->text();
 }
 
-QWidget* pencilOption(Form1& form)
-{
-    return form.findChild<QCheckBox*>(QStringLiteral("chkPencil"));
-}
-
 // A little script of the player's keys and clicks, separated by blanks: "+a" presses the key of
 // "a" and holds it, "-a" releases it, "@N" clicks the label of square N, "<Shift>" presses and
 // releases Shift, "<Tab>" presses and releases Tab, "<Pencil>" clicks the pencil option box,
 // "#k" clicks pad key k.
-void play(Form1& form, const QString& script)
+void play(const GameFixture& game, const QString& script)
 {
     for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar kind = token.front();
         const QString rest = token.mid(1);
         if (kind == QLatin1Char('+') || kind == QLatin1Char('-')) {
-            keyEvent(form, kind == QLatin1Char('+'), Qt::Key(rest.toUpper().front().unicode()), rest);
+            game.keyEvent(kind == QLatin1Char('+'), Qt::Key(rest.toUpper().front().unicode()), rest);
         } else if (kind == QLatin1Char('@')) {
-            clickSquare(form, rest.toInt());
+            game.clickSquare(rest.toInt());
         } else if (kind == QLatin1Char('#')) {
-            clickPad(form, rest);
+            clickPad(game, rest);
         } else if (token == QLatin1String("<Shift>")) {
-            keyEvent(form, true, Qt::Key_Shift, QString());
-            keyEvent(form, false, Qt::Key_Shift, QString(), Qt::ShiftModifier);
+            game.keyEvent(true, Qt::Key_Shift, QString());
+            game.keyEvent(false, Qt::Key_Shift, QString(), Qt::ShiftModifier);
         } else if (token == QLatin1String("<Tab>")) {
-            typeKey(form, Qt::Key_Tab, QStringLiteral("\t"));
+            game.typeKey(Qt::Key_Tab, QStringLiteral("\t"));
         } else if (token == QLatin1String("<Pencil>")) {
-            clickControl(form, pencilOption(form));
+            game.clickOn(PencilOption);
         } else {
             qFatal("bad script token %s", qPrintable(token));
         }
     }
-}
-
-QStringList shownPictures(Form1& form)
-{
-    QStringList shown;
-    for (std::string_view name : HoverHideOrder) {
-        if (form.findChild<QWidget*>(toQString(name))->isVisible())
-            shown << toQString(name);
-    }
-    return shown;
 }
 
 } // namespace
@@ -146,11 +120,11 @@ void TestNumberPad::nothingSelectedNothingHappens()
 {
     QFETCH(bool, inGame);
 
-    Form1 form;
-    QVERIFY(showActive(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.show());
+    Board& board = game.board();
     if (inGame)
-        form.newGame().cmdNew_Click();
+        game.form->newGame().cmdNew_Click();
     const QStringList before = texts(board);
     const QString counter = counterCaption(board);
     const QString focus = focusName();
@@ -158,7 +132,7 @@ void TestNumberPad::nothingSelectedNothingHappens()
     QSignalSpy changed(&board, &Board::squareChanged);
 
     for (const PadPoint& p : PadPoints) {
-        clickPad(form, QString::fromUtf8(p.key));
+        clickPad(game, QString::fromUtf8(p.key));
         QCOMPARE(changed.count(), 0);
         QCOMPARE(focusName(), focus);
     }
@@ -193,19 +167,19 @@ void TestNumberPad::keyWritesIntoFocusedSquare()
     QFETCH(int, counterChange);
     QFETCH(int, changes);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     board.setText(Square, start);
-    clickSquare(form, Square);
-    QCOMPARE(focusedSquare(form), Square);
+    game.clickSquare(Square);
+    QCOMPARE(focusedSquare(board), Square);
     const QStringList before = texts(board);
     const int counter = counterCaption(board).toInt();
     QSignalSpy changed(&board, &Board::squareChanged);
     QSignalSpy gained(board.input(Square), &SquareInput::gotFocus);
     QSignalSpy lost(board.input(Square), &SquareInput::lostFocus);
 
-    clickPad(form, key);
+    clickPad(game, key);
 
     QCOMPARE(board.text(Square), written);
     QCOMPARE(board.label(Square)->text(), written);
@@ -218,7 +192,7 @@ void TestNumberPad::keyWritesIntoFocusedSquare()
     for (const QList<QVariant>& change : changed)
         QCOMPARE(change.at(0).toInt(), Square);
     // The square kept the focus all along: no loss, no second focus handling.
-    QCOMPARE(focusedSquare(form), Square);
+    QCOMPARE(focusedSquare(board), Square);
     QCOMPARE(gained.count(), 0);
     QCOMPARE(lost.count(), 0);
     QCOMPARE(opaqueLabels(board), QList<int>{Square});
@@ -239,11 +213,11 @@ void TestNumberPad::focusComesBackAfterTheWrite()
     QFETCH(int, square);
     QFETCH(QString, away);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    clickSquare(form, square);
-    play(form, away);
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    game.clickSquare(square);
+    play(game, away);
     QCOMPARE(focusName(), QStringLiteral("chkPencil"));
     QVERIFY(opaqueLabels(board).isEmpty());
     QCOMPARE(selectedSquares(board), QList<int>{square});
@@ -258,13 +232,13 @@ void TestNumberPad::focusComesBackAfterTheWrite()
         order << QStringLiteral("focus, caption %1").arg(board.label(square)->text());
     });
 
-    clickPad(form, QStringLiteral("3"));
+    clickPad(game, QStringLiteral("3"));
 
     const QStringList expected{QStringLiteral("change %1, focus on chkPencil, highlight 0").arg(square),
                                QStringLiteral("focus, caption 3")};
     QCOMPARE(order, expected);
     QCOMPARE(board.text(square), QStringLiteral("3"));
-    QCOMPARE(focusedSquare(form), square);
+    QCOMPARE(focusedSquare(board), square);
     QCOMPARE(opaqueLabels(board), QList<int>{square});
     QCOMPARE(selectedSquares(board), QList<int>{square});
 }
@@ -286,14 +260,14 @@ void TestNumberPad::givenSquareIsOverwritten()
     QFETCH(QString, key);
     QFETCH(bool, focusOnOption);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
     const std::int16_t clue = 8;
-    form.solution()(Square) = clue;
-    clickSquare(form, Square);
+    game.form->solution()(Square) = clue;
+    game.clickSquare(Square);
     if (focusOnOption)
-        clickControl(form, pencilOption(form));
+        game.clickOn(PencilOption);
     board.RevealSquare(Square);
     QCOMPARE(selectedSquares(board), QList<int>{Square});
     const QStringList before = texts(board);
@@ -302,7 +276,7 @@ void TestNumberPad::givenSquareIsOverwritten()
     QSignalSpy changed(&board, &Board::squareChanged);
     QSignalSpy gained(board.input(Square), &SquareInput::gotFocus);
 
-    clickPad(form, key);
+    clickPad(game, key);
 
     const QString written = key == Clear ? QString() : key;
     QStringList expected = before;
@@ -324,30 +298,30 @@ void TestNumberPad::givenSquareIsOverwritten()
 // square takes the focus as well, a clue can't.
 void TestNumberPad::selectionOutlivesNewGame()
 {
-    Form1 form;
-    QVERIFY(showActive(form));
-    Board& board = form.board();
-    NewGame& newGame = form.newGame();
+    GameFixture game;
+    QVERIFY(game.show());
+    Board& board = game.board();
+    NewGame& newGame = game.form->newGame();
     newGame.cmdNew_Click();
-    const QPoint newGameKey = twips(1700, 900);
+    const QPoint newGameKey = GameFixture::at(1700, 900);
 
     bool sawPlayerSquare = false;
     bool sawClue = false;
     constexpr int MaxGames = 60; // a square is a clue in about one game of three
-    for (int game = 0; game < MaxGames && !(sawPlayerSquare && sawClue); ++game) {
-        int n = 1 + (game * 7) % SquareCount;
+    for (int round = 0; round < MaxGames && !(sawPlayerSquare && sawClue); ++round) {
+        int n = 1 + (round * 7) % SquareCount;
         while (board.isGiven(n))
             n = n % SquareCount + 1;
-        clickSquare(form, n);
-        QCOMPARE(focusedSquare(form), n);
+        game.clickSquare(n);
+        QCOMPARE(focusedSquare(board), n);
         // Away from the square, so that taking the focus back shows.
-        clickControl(form, pencilOption(form));
-        clickAt(form, newGameKey);
+        game.clickOn(PencilOption);
+        game.clickAt(newGameKey);
         newGame.Timer1_Timer();
         QCOMPARE(selectedSquares(board), QList<int>{n});
         const QString before = board.text(n);
 
-        clickPad(form, QStringLiteral("6"));
+        clickPad(game, QStringLiteral("6"));
 
         if (board.isGiven(n)) {
             sawClue = true;
@@ -357,7 +331,7 @@ void TestNumberPad::selectionOutlivesNewGame()
         } else {
             sawPlayerSquare = true;
             QCOMPARE(board.text(n), QStringLiteral("6"));
-            QCOMPARE(focusedSquare(form), n);
+            QCOMPARE(focusedSquare(board), n);
             QCOMPARE(opaqueLabels(board), QList<int>{n});
         }
         QCOMPARE(selectedSquares(board), QList<int>{n});
@@ -378,9 +352,9 @@ void TestNumberPad::clockIsLeftAlone()
 {
     QFETCH(QString, state);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Clock& clock = form.clock();
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Clock& clock = game.form->clock();
     clock.StartClock(0);
     constexpr int Ticks = 3;
     for (int i = 0; i < Ticks; ++i)
@@ -389,7 +363,7 @@ void TestNumberPad::clockIsLeftAlone()
         clock.lblPlay_Click();
     else if (state == QLatin1String("stopped"))
         clock.StopClock();
-    clickSquare(form, Square);
+    game.clickSquare(Square);
 
     const auto reading = [&clock] {
         const HotLabel* pause = clock.pauseKey();
@@ -401,10 +375,10 @@ void TestNumberPad::clockIsLeftAlone()
     QCOMPARE(before.first(), QString::number(Ticks));
 
     for (const PadPoint& p : PadPoints) {
-        clickPad(form, QString::fromUtf8(p.key));
+        clickPad(game, QString::fromUtf8(p.key));
         QCOMPARE(reading(), before);
     }
-    QCOMPARE(form.board().text(Square), QString()); // the clear key came last
+    QCOMPARE(game.board().text(Square), QString()); // the clear key came last
 }
 
 void TestNumberPad::badKeyFlagIsLeftAlone_data()
@@ -426,19 +400,19 @@ void TestNumberPad::badKeyFlagIsLeftAlone()
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    play(form, before);
-    QCOMPARE(focusedSquare(form), Square);
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    play(game, before);
+    QCOMPARE(focusedSquare(board), Square);
     QCOMPARE(board.text(Square), QStringLiteral("a"));
     QVERIFY(board.BadKey(Square));
 
-    clickPad(form, QStringLiteral("5"));
+    clickPad(game, QStringLiteral("5"));
     QCOMPARE(board.text(Square), QStringLiteral("5"));
     QVERIFY(board.BadKey(Square));
 
-    play(form, after);
+    play(game, after);
     QCOMPARE(board.text(Square), QString());
     QVERIFY(!board.BadKey(Square));
 }
@@ -447,35 +421,35 @@ void TestNumberPad::badKeyFlagIsLeftAlone()
 // run neither adds to it nor breaks it.
 void TestNumberPad::padDigitIsNoTypedKey()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    Board& board = form.board();
-    QWidget* hidden = form.findChild<QWidget*>(QStringLiteral("imgBrisko"));
-    const QString run = QStringLiteral("QKAVEQS");
-    clickSquare(form, HiddenPictureSquare);
-    typeCharacters(form, run.chopped(1));
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    Board& board = game.board();
+    const QWidget* hidden = game.hiddenPicture();
+    const QString run = HiddenPictureWord;
+    game.clickSquare(HiddenPictureSquare);
+    game.typeCharacters(run.chopped(1));
 
-    clickPad(form, QStringLiteral("5"));
+    clickPad(game, QStringLiteral("5"));
     QCOMPARE(board.text(HiddenPictureSquare), QStringLiteral("5"));
     QVERIFY(!hidden->isVisible());
 
-    typeCharacters(form, run.right(1));
+    game.typeCharacters(run.right(1));
     QVERIFY(hidden->isVisible());
 }
 
 void TestNumberPad::hoverFollowsThePad()
 {
-    Form1 form;
-    QVERIFY(showInGame(form));
-    clickSquare(form, Square);
-    QTest::mouseMove(form.windowHandle(), padKey(QStringLiteral("4")));
-    QCOMPARE(shownPictures(form), QStringList{QStringLiteral("imgFyra")});
-    QTest::mouseMove(form.windowHandle(), padKey(QStringLiteral("5")));
-    QCOMPARE(shownPictures(form), QStringList{QStringLiteral("imgFem")});
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    game.clickSquare(Square);
+    game.moveTo(padKey(QStringLiteral("4")));
+    QCOMPARE(game.shownPictures(), QStringList{QStringLiteral("imgFyra")});
+    game.moveTo(padKey(QStringLiteral("5")));
+    QCOMPARE(game.shownPictures(), QStringList{QStringLiteral("imgFem")});
 
-    clickPad(form, QStringLiteral("5"));
-    QCOMPARE(form.board().text(Square), QStringLiteral("5"));
-    QCOMPARE(shownPictures(form), QStringList{QStringLiteral("imgFem")});
+    clickPad(game, QStringLiteral("5"));
+    QCOMPARE(game.board().text(Square), QStringLiteral("5"));
+    QCOMPARE(game.shownPictures(), QStringList{QStringLiteral("imgFem")});
 }
 
 void TestNumberPad::sharedStripBelongsToKey2_data()
@@ -492,11 +466,11 @@ void TestNumberPad::sharedStripBelongsToKey2()
     QFETCH(int, top);
     QFETCH(QString, written);
 
-    Form1 form;
-    QVERIFY(showInGame(form));
-    clickSquare(form, Square);
-    clickAt(form, twips(PadColumn, top));
-    QCOMPARE(form.board().text(Square), written);
+    GameFixture game;
+    QVERIFY(game.showInGame());
+    game.clickSquare(Square);
+    game.clickAt(GameFixture::at(PadColumn, top));
+    QCOMPARE(game.board().text(Square), written);
 }
 
 QTEST_MAIN(TestNumberPad)

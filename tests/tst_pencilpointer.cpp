@@ -1,9 +1,7 @@
 // The pencil pointer option of the real main window: the box, its caption, and the pointer over
 // the square labels.
 
-#include "boardtesting.h"
-
-#include "app/hoverpictures.h"
+#include "gamefixture.h"
 
 #include <QCheckBox>
 
@@ -46,17 +44,17 @@ void TestPencilPointer::pointerFollowsTheBox()
     QFETCH(QList<Action>, actions);
     QFETCH(bool, pencil);
 
-    Form1 form;
-    QVERIFY(showActive(form));
-    Board& board = form.board();
+    GameFixture game;
+    QVERIFY(game.show());
+    Board& board = game.board();
     // Some givens: the pointer is the labels', whatever their squares' input boxes.
     board.EnableAllSquares();
     for (int n : {1, 41, SquareCount}) {
-        form.solution()(n) = 2;
+        game.form->solution()(n) = 2;
         board.RevealSquare(n);
     }
-    auto* box = form.findChild<QCheckBox*>(QStringLiteral("chkPencil"));
-    auto* caption = form.findChild<HotLabel*>(QStringLiteral("Label2"));
+    auto* box = game.control<QCheckBox>(QStringLiteral("chkPencil"));
+    auto* caption = game.control<HotLabel>(QStringLiteral("Label2"));
     QVERIFY(box);
     QVERIFY(caption);
     QCOMPARE(caption->text(), QStringLiteral("Pencil as mouse pointer"));
@@ -64,8 +62,8 @@ void TestPencilPointer::pointerFollowsTheBox()
 
     for (Action action : actions) {
         switch (action) {
-        case Action::ClickBox: clickControl(form, box); break;
-        case Action::ClickCaption: clickControl(form, caption); break;
+        case Action::ClickBox: game.clickOn(box); break;
+        case Action::ClickCaption: game.clickOn(caption); break;
         case Action::TickFromCode: box->setCheckState(Qt::Checked); break;
         case Action::GreyFromCode: box->setCheckState(Qt::PartiallyChecked); break;
         }
@@ -81,7 +79,7 @@ void TestPencilPointer::pointerFollowsTheBox()
         QVERIFY(pencilShape != Qt::ArrowCursor);
     // Nowhere else: the gaps between the labels show the window's own pointer.
     for (const QWidget* other : std::initializer_list<const QWidget*>{
-             &form, box, caption, board.numbersLeftLabel()}) {
+             game.form.get(), box, caption, board.numbersLeftLabel()}) {
         QVERIFY2(!other->testAttribute(Qt::WA_SetCursor), qPrintable(other->objectName()));
     }
 }
@@ -97,12 +95,12 @@ void TestPencilPointer::optionLeavesTheHighlight()
 {
     QFETCH(QString, control);
 
-    Form1 form;
-    QVERIFY(showActive(form));
-    QWidget* highlight = form.hover().picture("imgQuit");
-    QTest::mouseMove(form.windowHandle(), form.hover().hotArea("cmdQuit")->geometry().center());
+    GameFixture game;
+    QVERIFY(game.show());
+    const QWidget* highlight = game.control(QStringLiteral("imgQuit"));
+    game.moveOnto(QStringLiteral("cmdQuit"));
     QVERIFY(highlight->isVisible());
-    QTest::mouseMove(form.windowHandle(), form.findChild<QWidget*>(control)->geometry().center());
+    game.moveOnto(control);
     QVERIFY(highlight->isVisible());
 }
 

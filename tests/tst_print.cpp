@@ -8,7 +8,6 @@
 #include "app/puzzleprint.h"
 #include "board/board.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -388,6 +387,7 @@ void TestPrint::printKeyPrintsAndGameGoesOn()
     QVERIFY(dir.isValid());
     const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
     GameFixture game(std::make_shared<TestPrinter>(path));
+    QVERIFY(game.show());
     PuzzleSheet stale;
     stale.square(1) = {QStringLiteral("5"), true};
     game.printer->lastSheet = stale;
@@ -407,8 +407,7 @@ void TestPrint::printKeyPrintsAndGameGoesOn()
     QCOMPARE(game.endRequests, 0);
     QVERIFY(game.form->isVisible());
     QCOMPARE(gameState(*game.form), before);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        QVERIFY2(w == game.form.get() || !w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(game.otherWindowsShown(), QStringList{});
 
     // The game goes on: the next click prints again.
     game.clickAt(key);
