@@ -260,8 +260,7 @@ void TestForm1::stackingOrder()
     QVERIFY(game.show());
     QWidget* f = game.control(front);
     QWidget* b = game.control(back);
-    if (!f || !b)
-        QSKIP("a control of this pair is built by a subsystem not yet in the game");
+    QVERIFY2(f && b, "both controls of the pair exist");
     QVERIFY(f->geometry().intersects(b->geometry()));
     const QObjectList& order = game.form->children(); // back to front
     QVERIFY(order.indexOf(f) > order.indexOf(b));
@@ -286,6 +285,7 @@ void TestForm1::quitAndCloseEndAtOnce()
 void TestForm1::systemCloseEndsTheGame()
 {
     GameFixture game;
+    QVERIFY(game.show());
     game.clickAt(game.centreOf(QStringLiteral("lblAbout")));
     QVERIFY(game.form->aboutWindow());
     game.form->close();
@@ -361,6 +361,7 @@ void TestForm1::printKeyLeavesTheGameAlone()
     GameFixture game;
     QVERIFY(game.show());
     game.clickOn(QStringLiteral("cmdPrint"));
+    QCOMPARE(game.printer->calls, 1);
     QCOMPARE(game.endRequests, 0);
     QVERIFY(game.form->isVisible());
 }
