@@ -77,12 +77,15 @@ HotLabel::HotLabel(QWidget* parent, std::string_view name, const Twips& place)
 }
 
 HotLabel::HotLabel(QWidget* parent, const LabelDesign& design)
+    : HotLabel(parent, design, labelLook(design.font, design.color))
+{
+}
+
+HotLabel::HotLabel(QWidget* parent, const LabelDesign& design, const LabelLook& look)
     : HotLabel(parent, design.name, design.place)
 {
-    setFont(gameFont(design.font));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, gameColor(design.color));
-    setPalette(p);
+    setFont(look.font);
+    setPalette(look.palette);
     setAlignment((design.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setWordWrap(true);
     setText(toQString(design.caption));
@@ -175,6 +178,14 @@ QFont gameFont(const FontSpec& spec)
 QColor gameColor(std::uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
+}
+
+LabelLook labelLook(const FontSpec& font, std::uint32_t color)
+{
+    // Only the caption's colour is set: every other role follows the window's palette.
+    LabelLook look{gameFont(font), QPalette()};
+    look.palette.setColor(QPalette::WindowText, gameColor(color));
+    return look;
 }
 
 void registerGameFonts()
