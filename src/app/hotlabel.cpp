@@ -151,6 +151,11 @@ void HotLabel::changeEvent(QEvent* event)
 
 void HotLabel::paintEvent(QPaintEvent* event)
 {
+    // Most labels are bare: hot areas over the drawn keys and the empty squares. They draw
+    // nothing of their own (a fill is the widget's background, painted before this), so they
+    // need no painter.
+    if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
+        return;
     const Symbol symbol = symbolToDraw(*this);
     if (symbol == Symbol::None) {
         QLabel::paintEvent(event);
