@@ -37,6 +37,11 @@ Form1::Form1(GameServices services)
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
 
+    // The window opens on the primary screen (showCentred). Told so before any control is built,
+    // each control's font takes that screen's resolution at once, instead of looking for the
+    // screen under the not yet shown window.
+    setScreen(QGuiApplication::primaryScreen());
+
     setWindowIcon(QIcon(picturePath(IconPicture)));
 
     m_hover = new HoverPictures(this);
