@@ -93,8 +93,12 @@ void Board::setGiven(int n, bool given)
 void Board::setDigitColor(int n, std::uint32_t bgr)
 {
     HotLabel* caption = label(n);
+    const QColor colour = gameColor(bgr);
+    // A new game recolours all 81 squares, most of them to the colour they have.
+    if (caption->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, gameColor(bgr));
+    palette.setColor(QPalette::WindowText, colour);
     caption->setPalette(palette);
 }
 
