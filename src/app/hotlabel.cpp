@@ -3,6 +3,7 @@
 #include "app/inputstate.h"
 #include "app/pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -187,9 +188,13 @@ QColor gameColor(std::uint32_t bgr)
 
 LabelLook labelLook(const FontSpec& font, std::uint32_t color)
 {
-    // Only the caption's colour is set: every other role follows the window's palette.
-    LabelLook look{gameFont(font), QPalette()};
+    // The look fixes every role, its colour over a label's usual palette, so each label takes it
+    // whole and shares it: a palette that leaves roles open is merged with the window's for every
+    // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
+    // draws only with its text colour (and its fill, where the board gives it one).
+    LabelLook look{gameFont(font), QApplication::palette("QLabel")};
     look.palette.setColor(QPalette::WindowText, gameColor(color));
+    look.palette.setResolveMask(~QPalette::ResolveMask(0));
     return look;
 }
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-// A label design's font, and its colour in a palette: built once and shared by every label
+// A label design's font, and its colour in a complete palette: built once and shared by every label
 // drawn alike (both are implicitly shared).
 struct LabelLook {
     QFont font;
