@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-// A label design's font, and its colour in a complete palette: built once and shared by every label
-// drawn alike (both are implicitly shared).
+// A label design's font, and its colour in a complete palette: built once and shared by every
+// label drawn alike (both are implicitly shared).
 struct LabelLook {
     QFont font;
     QPalette palette;
