@@ -38,6 +38,11 @@ Form1::Form1(GameServices services)
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
 
+    // The window opens on the primary screen (showCentred). Told so before any control is built,
+    // each control's font takes that screen's resolution at once, instead of looking for the
+    // screen under the not yet shown window.
+    setScreen(QGuiApplication::primaryScreen());
+
     setWindowIcon(QIcon(picturePath(IconPicture)));
 
     m_hover = new HoverPictures(this);
@@ -56,7 +61,7 @@ Form1::Form1(GameServices services)
     // Runs inside every write of a square, after its label and the counter.
     connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
 
-    const QHash<QString, QWidget*> controls = controlsByName();
+    const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
     applyTabOrder(controls);
     Form_Load();
@@ -91,29 +96,36 @@ void Form1::buildShell()
     }
 }
 
-QHash<QString, QWidget*> Form1::controlsByName() const
+Form1::ControlMap Form1::controlsByName() const
 {
-    QHash<QString, QWidget*> controls;
+    ControlMap controls;
+    controls.reserve(std::size_t(children().size()));
     for (QObject* child : children()) {
         if (child->isWidgetType())
-            controls.insert(child->objectName(), static_cast<QWidget*>(child));
+            controls.emplace(child->objectName(), static_cast<QWidget*>(child));
     }
     return controls;
 }
 
-void Form1::applyStackingOrder(const QHash<QString, QWidget*>& controls)
+QWidget* Form1::controlNamed(const ControlMap& controls, const QString& name)
+{
+    const auto found = controls.find(name);
+    return found == controls.end() ? nullptr : found->second;
+}
+
+void Form1::applyStackingOrder(const ControlMap& controls)
 {
     for (std::string_view name : StackingOrder) {
-        if (QWidget* control = controls.value(toQString(name)))
+        if (QWidget* control = controlNamed(controls, toQString(name)))
             control->raise();
     }
 }
 
-void Form1::applyTabOrder(const QHash<QString, QWidget*>& controls)
+void Form1::applyTabOrder(const ControlMap& controls)
 {
     QWidget* previous = nullptr;
     auto chain = [&controls, &previous](const QString& name) {
-        QWidget* control = controls.value(name);
+        QWidget* control = controlNamed(controls, name);
         if (!control)
             return;
         if (previous)

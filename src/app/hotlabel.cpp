@@ -3,6 +3,7 @@
 #include "app/inputstate.h"
 #include "app/pictures.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QMouseEvent>
@@ -77,12 +78,15 @@ HotLabel::HotLabel(QWidget* parent, std::string_view name, const Twips& place)
 }
 
 HotLabel::HotLabel(QWidget* parent, const LabelDesign& design)
+    : HotLabel(parent, design, labelLook(design.font, design.color))
+{
+}
+
+HotLabel::HotLabel(QWidget* parent, const LabelDesign& design, const LabelLook& look)
     : HotLabel(parent, design.name, design.place)
 {
-    setFont(gameFont(design.font));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, gameColor(design.color));
-    setPalette(p);
+    setFont(look.font);
+    setPalette(look.palette);
     setAlignment((design.align == Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     setWordWrap(true);
     setText(toQString(design.caption));
@@ -148,6 +152,11 @@ void HotLabel::changeEvent(QEvent* event)
 
 void HotLabel::paintEvent(QPaintEvent* event)
 {
+    // Most labels are bare: hot areas over the drawn keys and the empty squares. They draw
+    // nothing of their own (a fill is the widget's background, painted before this), so they
+    // need no painter.
+    if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
+        return;
     const Symbol symbol = symbolToDraw(*this);
     if (symbol == Symbol::None) {
         QLabel::paintEvent(event);
@@ -175,6 +184,18 @@ QFont gameFont(const FontDesign& design)
 QColor gameColor(std::uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
+}
+
+LabelLook labelLook(const FontDesign& font, std::uint32_t color)
+{
+    // The look fixes every role, its colour over a label's usual palette, so each label takes it
+    // whole and shares it: a palette that leaves roles open is merged with the window's for every
+    // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
+    // draws only with its text colour (and its fill, where the board gives it one).
+    LabelLook look{gameFont(font), QApplication::palette("QLabel")};
+    look.palette.setColor(QPalette::WindowText, gameColor(color));
+    look.palette.setResolveMask(~QPalette::ResolveMask(0));
+    return look;
 }
 
 void registerGameFonts()

@@ -9,12 +9,21 @@
 
 #include <cstdint>
 
+// A label design's font, and its colour in a complete palette: built once and shared by every
+// label drawn alike (both are implicitly shared).
+struct LabelLook {
+    QFont font;
+    QPalette palette;
+};
+
 class HotLabel : public QLabel {
     Q_OBJECT
 public:
     HotLabel(QWidget* parent, std::string_view name, const Twips& place);
     // A captioned label of a window design, in its font, colour and alignment.
     HotLabel(QWidget* parent, const LabelDesign& design);
+    // The same in a look built beforehand from the design's font and colour.
+    HotLabel(QWidget* parent, const LabelDesign& design, const LabelLook& look);
 
     // Shows one of the game's pictures, read when the label is first shown: most pictures wait
     // hidden for a highlight or a menu, and a window should not pay for them at start-up.
@@ -46,5 +55,6 @@ private:
 // machine substitutes another face for it.
 QFont gameFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
+LabelLook labelLook(const FontDesign& font, std::uint32_t color);
 // Makes the game's typefaces known where the machine has them, and maps the rest to close faces.
 void registerGameFonts();

@@ -14,12 +14,17 @@ SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     setWindowTitle(toQString(design.caption));
     setFixedSize(design.clientArea.toPixelRect().size());
     setMouseTracking(true);
+    // paintEvent covers every pixel, so Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), m_backColor);
+    // The back colour shows only where the picture is missing, transparent or too small.
+    const QSizeF pictureSize = m_picture.deviceIndependentSize();
+    if (m_picture.isNull() || m_picture.hasAlphaChannel() || pictureSize.width() < width() || pictureSize.height() < height())
+        painter.fillRect(rect(), m_backColor);
     painter.drawPixmap(0, 0, m_picture);
 }
 

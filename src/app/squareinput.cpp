@@ -2,6 +2,7 @@
 
 #include "app/inputstate.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace {
@@ -69,4 +70,16 @@ void SquareInput::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
     emit lostFocus();
+}
+
+void SquareInput::changeEvent(QEvent* event)
+{
+    // Qt announces every enabling change to accessibility, and builds the box's accessible
+    // interface for it even when no tool listens; all 81 boxes change at start-up. Unheard,
+    // the change needs only the repaint.
+    if (event->type() == QEvent::EnabledChange && !QAccessible::isActive()) {
+        update();
+        return;
+    }
+    QLineEdit::changeEvent(event);
 }

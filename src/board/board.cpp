@@ -28,20 +28,21 @@ Board::Board(QWidget* form, const Solution& solution)
     : QObject(form)
     , m_solution(solution)
 {
+    // One look and one input font for all 81 squares: built once, and set once on each.
+    LabelLook look = labelLook(SquareLabelFont, PlayerDigitColor);
+    look.palette.setColor(QPalette::Window, gameColor(SelectedSquareColor)); // the selection's fill
+    const QFont inputFont = gameFont(SquareInputFont);
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string labelName = squareName("lbl", n);
         auto* label = new HotLabel(form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont,
-                                                     PlayerDigitColor, Align::Center});
+                                                     PlayerDigitColor, Align::Center}, look);
         // The caption mirrors the text character for character, whatever was pasted.
         label->setTextFormat(Qt::PlainText);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, gameColor(SelectedSquareColor));
-        label->setPalette(palette);
         m_labels[slot(n)] = label;
 
         const std::string inputName = squareName("Ruta", n);
         auto* input = new SquareInput(form, inputName, squareInputPlace(n));
-        input->setFont(gameFont(SquareInputFont));
+        input->setFont(inputFont);
         m_inputs[slot(n)] = input;
 
         connect(label, &HotLabel::clicked, this, [this, n] { lbl_Click(n); });
@@ -92,8 +93,12 @@ void Board::setGiven(int n, bool given)
 void Board::setDigitColor(int n, std::uint32_t bgr)
 {
     HotLabel* caption = label(n);
+    const QColor colour = gameColor(bgr);
+    // A new game recolours all 81 squares, most of them to the colour they have.
+    if (caption->palette().color(QPalette::WindowText) == colour)
+        return;
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, gameColor(bgr));
+    palette.setColor(QPalette::WindowText, colour);
     caption->setPalette(palette);
 }
 

@@ -27,7 +27,6 @@ QCursor pencilCursor()
 PencilPointer::PencilPointer(QWidget* form, Board& board)
     : QObject(form)
     , m_board(board)
-    , m_pencil(pencilCursor())
 {
     m_box = makeOptionBox(form, PencilBoxName, PencilBoxPlace, PencilBoxBackColor);
 
@@ -41,10 +40,13 @@ PencilPointer::PencilPointer(QWidget* form, Board& board)
 void PencilPointer::chkPencil_Click()
 {
     const bool pencil = m_box->checkState() == Qt::Checked;
+    // Most games never tick the option: the picture waits until one does.
+    if (pencil && !m_pencil)
+        m_pencil = pencilCursor();
     for (int n = 1; n <= SquareCount; ++n) {
         HotLabel* label = m_board.label(n);
         if (pencil)
-            label->setCursor(m_pencil);
+            label->setCursor(*m_pencil);
         else
             label->unsetCursor();
     }

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QObject>
 
+#include <optional>
+
 class Board;
 class HotLabel;
 class QCheckBox;
@@ -26,5 +28,5 @@ private:
     Board& m_board;
     QCheckBox* m_box = nullptr;
     HotLabel* m_caption = nullptr;
-    QCursor m_pencil;
+    std::optional<QCursor> m_pencil; // read when the option is first ticked
 };
