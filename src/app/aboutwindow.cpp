@@ -1,9 +1,9 @@
 #include "app/aboutwindow.h"
-#include "app/pictures.h"
 
 #include "app/aboutdesign.h"
 #include "app/hotlabel.h"
 #include "app/inputstate.h"
+#include "app/pictures.h"
 #include "app/windowdrag.h"
 
 

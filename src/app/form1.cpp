@@ -1,5 +1,4 @@
 #include "app/form1.h"
-#include "app/pictures.h"
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
@@ -7,6 +6,7 @@
 #include "app/hotlabel.h"
 #include "app/hoverpictures.h"
 #include "app/inputstate.h"
+#include "app/pictures.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"

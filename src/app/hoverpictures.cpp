@@ -1,7 +1,7 @@
 #include "app/hoverpictures.h"
-#include "app/pictures.h"
 
 #include "app/hotlabel.h"
+#include "app/pictures.h"
 
 #include <QPixmap>
 

@@ -1,8 +1,8 @@
 #include "board/pencilpointer.h"
-#include "app/pictures.h"
 
 #include "app/hotlabel.h"
 #include "app/optionbox.h"
+#include "app/pictures.h"
 #include "board/board.h"
 
 #include <QCheckBox>
