@@ -162,9 +162,7 @@ void HotLabel::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
-    QPainter painter(this);
-    if (autoFillBackground())
-        painter.fillRect(rect(), palette().color(backgroundRole()));
+    QPainter painter(this); // the background, where the label has one, is already painted
     drawSymbol(painter, symbol, contentsRect(), palette().color(QPalette::WindowText));
 }
 
