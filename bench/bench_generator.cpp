@@ -2,9 +2,9 @@
 // source, and how many draws a grid takes (median, mean, 90th, 99th and 99.9th percentile),
 // with the square and row escapes behind them.
 
-#include "generator/clockseededrandom.h"
-#include "generator/randomsource.h"
-#include "generator/solution.h"
+#include "common/clockseededrandom.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
 #include "generator/solutiongrid.h"
 
 #include <benchmark/benchmark.h>

@@ -5,11 +5,11 @@
 // in the generator.
 
 #include "app/form1.h"
-#include "generator/clockseededrandom.h"
+#include "common/clockseededrandom.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
-#include "generator/solution.h"
+#include "common/solution.h"
 #include "generator/solutiongrid.h"
 #include "offscreenbenchmarks.h"
 

@@ -2,7 +2,7 @@
 // size with one picture and 250 labels. Reports both times, their ratio and the heap each adds.
 
 #include "app/form1.h"
-#include "app/pictures.h"
+#include "controlkit/pictures.h"
 #include "offscreenbenchmarks.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #include "app/form1.h"
-#include "app/hotlabel.h"
+#include "controlkit/hotlabel.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the player can see of the squares and the focus, read without touching the window.
 
-#include "app/hotlabel.h"
-#include "app/squareinput.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/squareinput.h"
 #include "board/board.h"
 #include "board/boarddesign.h"
 

@@ -9,11 +9,11 @@
 #include "testprinter.h"
 
 #include "app/form1.h"
-#include "app/hotlabel.h"
-#include "app/layout.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/layout.h"
 #include "board/board.h"
-#include "generator/clockseededrandom.h"
-#include "generator/randomsource.h"
+#include "common/clockseededrandom.h"
+#include "common/randomsource.h"
 
 #include <QApplication>
 #include <QTest>

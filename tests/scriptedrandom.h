@@ -2,8 +2,8 @@
 // A random source that gives planned values first, so a run can be steered into one path,
 // and then goes on with a reproducible real source so that the run can still finish.
 
-#include "generator/clockseededrandom.h"
-#include "generator/randomsource.h"
+#include "common/clockseededrandom.h"
+#include "common/randomsource.h"
 
 #include <cstddef>
 #include <cstdint>

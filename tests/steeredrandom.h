@@ -4,9 +4,9 @@
 // generator, tells how many draws to let pass before the planned squares are given.
 
 #include "board/boarddesign.h"
-#include "generator/clockseededrandom.h"
-#include "generator/randomsource.h"
-#include "generator/solution.h"
+#include "common/clockseededrandom.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
 #include "generator/solutiongrid.h"
 
 #include <QList>

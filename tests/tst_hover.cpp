@@ -4,7 +4,7 @@
 
 #include "gamefixture.h"
 
-#include "app/hoverpictures.h"
+#include "hover/hoverpictures.h"
 #include "generator/newgame.h"
 
 #include <QTimer>

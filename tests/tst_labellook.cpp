@@ -4,8 +4,8 @@
 
 #include "gamefixture.h"
 
-#include "app/hotlabel.h"
-#include "app/layout.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/layout.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "gamefixture.h"
 #include "glyphshape.h"
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"

@@ -3,7 +3,7 @@
 // pencil pointer's transparent ground and solid tip.
 
 #include "app/aboutdesign.h"
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"

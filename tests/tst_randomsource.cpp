@@ -1,5 +1,5 @@
-#include "generator/clockseededrandom.h"
-#include "generator/randomsource.h"
+#include "common/clockseededrandom.h"
+#include "common/randomsource.h"
 #include "scriptedrandom.h"
 
 #include <QTest>

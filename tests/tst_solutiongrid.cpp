@@ -1,6 +1,6 @@
-#include "generator/clockseededrandom.h"
+#include "common/clockseededrandom.h"
 #include "generator/generationobserver.h"
-#include "generator/solution.h"
+#include "common/solution.h"
 #include "generator/solutiongrid.h"
 #include "scriptedrandom.h"
 

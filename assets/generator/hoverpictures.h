@@ -3,7 +3,7 @@
 // or the menu backdrop for a level entry) with its key drawn over it highlighted, so that outside
 // the key it matches what it covers pixel for pixel.
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 
 #include <QImage>
 

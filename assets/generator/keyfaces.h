@@ -4,7 +4,7 @@
 
 #include "keypainter.h"
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 
 #include <QPoint>
 #include <QRect>

@@ -6,7 +6,7 @@
 #include "theme.h"
 #include "titlestrip.h"
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"

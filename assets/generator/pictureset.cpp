@@ -12,7 +12,7 @@
 #include "resultpicture.h"
 #include "theme.h"
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 
 #include <QDir>

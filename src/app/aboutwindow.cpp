@@ -1,10 +1,10 @@
 #include "app/aboutwindow.h"
 
 #include "app/aboutdesign.h"
-#include "app/hotlabel.h"
-#include "app/inputstate.h"
-#include "app/pictures.h"
-#include "app/windowdrag.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/inputstate.h"
+#include "controlkit/pictures.h"
+#include "controlkit/windowdrag.h"
 
 
 AboutWindow::AboutWindow()

@@ -2,7 +2,7 @@
 // The About window: the rules and a line of help per key, drawn in its picture; closed by its
 // CLOSE key or its close mark, dragged by its title strip.
 
-#include "app/skinnedwindow.h"
+#include "controlkit/skinnedwindow.h"
 
 #include <cstdint>
 

@@ -4,10 +4,10 @@
 
 #include "app/aboutwindow.h"
 #include "app/puzzleprinter.h"
-#include "app/skinnedwindow.h"
-#include "app/windowslot.h"
-#include "generator/randomsource.h"
-#include "generator/solution.h"
+#include "controlkit/skinnedwindow.h"
+#include "controlkit/windowslot.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/hiddenpicture.h"
 
-#include "app/hotlabel.h"
-#include "app/pictures.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/pictures.h"
 #include "app/shelldesign.h"
 #include "board/board.h"
 

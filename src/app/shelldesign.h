@@ -1,7 +1,7 @@
 #pragma once
 // The main window's frame, title strip, the print and quit keys' neighbours and the status strip.
 
-#include "app/layout.h"
+#include "controlkit/layout.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "board/board.h"
 
-#include "app/hotlabel.h"
-#include "app/squareinput.h"
-#include "generator/solution.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/squareinput.h"
+#include "common/solution.h"
 
 #include <string>
 

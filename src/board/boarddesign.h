@@ -1,14 +1,8 @@
 #pragma once
 // The squares, the numbers-left counter, the clock and the pencil option, as designed.
 
-#include "app/layout.h"
-
-inline constexpr int SquareCount = 81;
-inline constexpr int BoardSide = 9;
-inline constexpr int BoxSide = 3;
-
-constexpr int squareRow(int n) { return (n - 1) / BoardSide; }
-constexpr int squareColumn(int n) { return (n - 1) % BoardSide; }
+#include "common/squares.h"
+#include "controlkit/layout.h"
 
 // The label that shows square n over the drawn board.
 constexpr Twips squareLabelPlace(int n)

@@ -1,6 +1,6 @@
 #include "board/clock.h"
 
-#include "app/hotlabel.h"
+#include "controlkit/hotlabel.h"
 #include "board/boarddesign.h"
 
 #include <QTimer>

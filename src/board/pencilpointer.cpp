@@ -1,8 +1,8 @@
 #include "board/pencilpointer.h"
 
-#include "app/hotlabel.h"
-#include "app/optionbox.h"
-#include "app/pictures.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/optionbox.h"
+#include "controlkit/pictures.h"
 #include "board/board.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "checking/autocheck.h"
 
-#include "app/hotlabel.h"
-#include "app/optionbox.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/optionbox.h"
 #include "checking/checkingdesign.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic-check option and the two result windows, as designed.
 
-#include "app/layout.h"
+#include "controlkit/layout.h"
 
 #include <string_view>
 

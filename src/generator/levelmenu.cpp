@@ -1,8 +1,8 @@
 #include "generator/levelmenu.h"
 
-#include "app/hotlabel.h"
-#include "app/hoverpictures.h"
-#include "app/pictures.h"
+#include "controlkit/hotlabel.h"
+#include "hover/hoverpictures.h"
+#include "controlkit/pictures.h"
 
 #include <QPixmap>
 

@@ -1,14 +1,14 @@
 #include "generator/newgame.h"
 
-#include "app/hotlabel.h"
-#include "app/hoverpictures.h"
+#include "controlkit/hotlabel.h"
+#include "hover/hoverpictures.h"
 #include "board/board.h"
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
 #include "generator/newgamecommand.h"
-#include "generator/randomsource.h"
-#include "generator/solution.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
 #include "generator/solutiongrid.h"
 
 #include <QTimer>

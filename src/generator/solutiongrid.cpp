@@ -1,15 +1,14 @@
 #include "generator/solutiongrid.h"
 
 #include "generator/generationobserver.h"
-#include "generator/randomsource.h"
-#include "generator/solution.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
 
 #include <array>
 
 namespace {
 
-constexpr int Side = 9;
-constexpr int BoxSide = 3;
+constexpr int Side = BoardSide;
 constexpr int DigitCount = 9;
 constexpr int MaxConstraints = 20; // square 81: 8 in its row, 8 in its column, 4 more in its box
 constexpr int LastRow = Side;

@@ -1,8 +1,8 @@
 #include "numberpad/numberpad.h"
 
-#include "app/hotlabel.h"
-#include "app/hoverpictures.h"
-#include "app/squareinput.h"
+#include "controlkit/hotlabel.h"
+#include "hover/hoverpictures.h"
+#include "controlkit/squareinput.h"
 #include "board/board.h"
 
 NumberPad::NumberPad(HoverPictures& hover, Board& board)

@@ -1,6 +1,6 @@
-#include "app/squareinput.h"
+#include "controlkit/squareinput.h"
 
-#include "app/inputstate.h"
+#include "controlkit/inputstate.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "generator/clockseededrandom.h"
+#include "common/clockseededrandom.h"
 
 #include <chrono>
 #include <utility>

@@ -1,7 +1,7 @@
-#include "app/skinnedwindow.h"
+#include "controlkit/skinnedwindow.h"
 
-#include "app/hotlabel.h"
-#include "app/pictures.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/pictures.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures, compiled in as resources; each name is also its file under assets/pictures.
 
-#include "app/layout.h"
+#include "controlkit/layout.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 // An option of the main window: a bare check box whose caption is a separate label beside it.
 
-#include "app/layout.h"
+#include "controlkit/layout.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "app/windowdrag.h"
+#include "controlkit/windowdrag.h"
 
-#include "app/hotlabel.h"
+#include "controlkit/hotlabel.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,13 +1,15 @@
 #pragma once
 // The grid the game knows as its answer: one digit per square, squares numbered 1 to 81.
 
+#include "common/squares.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 class Solution {
 public:
-    static constexpr int SquareCount = 81;
+    static constexpr int SquareCount = ::SquareCount;
 
     // n: 1..SquareCount.
     std::int16_t& operator()(int n) { return m_digits[index(n)]; }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's random source: a 64-bit mixing generator that takes in the clock at every reseed.
 
-#include "generator/randomsource.h"
+#include "common/randomsource.h"
 
 #include <cstdint>
 #include <functional>

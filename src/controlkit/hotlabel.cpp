@@ -1,7 +1,7 @@
-#include "app/hotlabel.h"
+#include "controlkit/hotlabel.h"
 
-#include "app/inputstate.h"
-#include "app/pictures.h"
+#include "controlkit/inputstate.h"
+#include "controlkit/pictures.h"
 
 #include <QApplication>
 #include <QDir>

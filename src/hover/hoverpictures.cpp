@@ -1,7 +1,7 @@
-#include "app/hoverpictures.h"
+#include "hover/hoverpictures.h"
 
-#include "app/hotlabel.h"
-#include "app/pictures.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/pictures.h"
 
 #include <QPixmap>
 

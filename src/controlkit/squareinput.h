@@ -2,7 +2,7 @@
 // A square's input box as the keyboard rule meets it: a key press carries its character code
 // before the character enters the box, every key release is reported, and so are focus moves.
 
-#include "app/layout.h"
+#include "controlkit/layout.h"
 
 #include <QLineEdit>
 

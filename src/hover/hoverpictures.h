@@ -2,7 +2,7 @@
 // The picture keys' hot areas and their highlighted pictures, and the rule that shows at most
 // one highlight: the one of the key under the mouse.
 
-#include "app/hovertable.h"
+#include "hover/hovertable.h"
 
 #include <QObject>
 

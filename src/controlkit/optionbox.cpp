@@ -1,6 +1,6 @@
-#include "app/optionbox.h"
+#include "controlkit/optionbox.h"
 
-#include "app/hotlabel.h"
+#include "controlkit/hotlabel.h"
 
 #include <QCheckBox>
 
