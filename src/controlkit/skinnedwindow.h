@@ -4,7 +4,7 @@
 
 #include "controlkit/layout.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 struct WindowDesign {
@@ -29,5 +29,5 @@ protected:
 
 private:
     QColor m_backColor;
-    QPixmap m_picture;
+    QImage m_picture; // drawn as it is: a pixmap would be a second copy
 };
