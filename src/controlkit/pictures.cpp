@@ -7,14 +7,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 
-QImage gamePicture(std::string_view name)
+namespace {
+
+QImage unpack(std::string_view name)
 {
     const QResource resource(picturePath(name));
     if (!resource.isValid())
         return {};
-    // Unpacked once into memory of the image's own, which keeps it until the image goes.
+    // The unpacked bytes belong to the image, which frees them when it goes.
     auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
     if (bytes->size() < qsizetype(sizeof(PictureHeader)))
         return {};
@@ -41,4 +45,18 @@ QImage gamePicture(std::string_view name)
     return QImage(
         pixels, width, height, rowBytes, format, [](void* held) { delete static_cast<QByteArray*>(held); },
         bytes.release());
+}
+
+} // namespace
+
+QImage gamePicture(std::string_view name)
+{
+    // Unpacked once: every window that shows a picture, again and again, shares the one copy.
+    static std::map<std::string, QImage, std::less<>> unpacked;
+    if (const auto found = unpacked.find(name); found != unpacked.end())
+        return found->second;
+    QImage picture = unpack(name);
+    if (!picture.isNull())
+        unpacked.emplace(name, picture);
+    return picture;
 }

@@ -23,6 +23,6 @@ inline QString picturePath(std::string_view name)
     return QStringLiteral(":/pictures/%1").arg(toQString(name));
 }
 
-// The picture, its pixels read in place from the program's resources; null where it is missing
-// or damaged.
+// The picture, unpacked from the program's resources on first use and shared after; null where
+// it is missing or damaged. GUI thread only.
 QImage gamePicture(std::string_view name);
