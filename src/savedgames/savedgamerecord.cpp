@@ -19,9 +19,16 @@ std::size_t slot(int n)
     return static_cast<std::size_t>(n - 1);
 }
 
-std::string cellLabel(int n)
+// "1:" to "81:", made once: a load searches for each of them twice.
+std::string_view cellLabel(int n)
 {
-    return std::to_string(n) + ':';
+    static const std::array<std::string, SquareCount> labels = [] {
+        std::array<std::string, SquareCount> made;
+        for (int k = 1; k <= SquareCount; ++k)
+            made[slot(k)] = std::to_string(k) + ':';
+        return made;
+    }();
+    return labels[slot(n)];
 }
 
 // Printable ASCII but the double quote, which would end the line's quoted text early.
@@ -59,8 +66,10 @@ std::optional<std::int16_t> readSeconds(std::string_view text)
 std::string writeSavedGameRecord(const SavedGameState& state)
 {
     std::string record;
-    for (int n = 1; n <= SquareCount; ++n)
-        record += cellLabel(n) + std::to_string(state.solution(n));
+    for (int n = 1; n <= SquareCount; ++n) {
+        record += cellLabel(n);
+        record += std::to_string(state.solution(n));
+    }
     record += GameMarker;
     for (int n = 1; n <= SquareCount; ++n) {
         const SavedSquare& square = state.squares[slot(n)];
@@ -83,7 +92,7 @@ LoadedGame readSavedGameRecord(std::string_view joined)
 
     std::size_t from = 0;
     for (int n = 1; n <= SquareCount; ++n) {
-        const std::string label = cellLabel(n);
+        const std::string_view label = cellLabel(n);
         const std::size_t at = joined.find(label, from);
         if (at == std::string_view::npos)
             continue;
@@ -99,7 +108,7 @@ LoadedGame readSavedGameRecord(std::string_view joined)
         return game;
 
     for (int n = 1; n <= SquareCount; ++n) {
-        const std::string label = cellLabel(n);
+        const std::string_view label = cellLabel(n);
         const std::size_t at = joined.find(label, boardStart);
         if (at == std::string_view::npos)
             continue;

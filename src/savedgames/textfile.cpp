@@ -99,6 +99,7 @@ FileFailure readWholeFile(const std::filesystem::path& path, std::size_t limit, 
 std::string joinFields(std::string_view bytes)
 {
     std::string joined;
+    joined.reserve(bytes.size());
     std::size_t at = 0;
     while (at < bytes.size()) {
         if (bytes[at] == Quote) {
