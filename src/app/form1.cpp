@@ -25,7 +25,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
@@ -151,11 +150,7 @@ void Form1::Form_Load()
 
 void Form1::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    moveToScreenCentre();
     show();
     // Without a window manager nothing else makes the new window active, and its controls would
     // take no focus until the first click.
