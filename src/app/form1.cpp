@@ -15,6 +15,7 @@
 #include "board/clock.h"
 #include "board/pencilpointer.h"
 #include "checking/autocheck.h"
+#include "checking/checking.h"
 #include "common/clockseededrandom.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
@@ -50,7 +51,7 @@ Form1::Form1(GameServices services)
     m_levelMenu = new LevelMenu(this, *m_hover);
     m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
-    m_autoCheck = new AutoCheck(this);
+    m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
     m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
     m_numberPad = new NumberPad(*m_hover, *m_board);
@@ -58,7 +59,8 @@ Form1::Form1(GameServices services)
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));
     // Runs inside every write of a square, after its label and the counter.
-    connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
+    connect(m_board, &Board::squareChanged, &m_checking->autoCheck(), &AutoCheck::AutoCheckSolution,
+            Qt::DirectConnection);
 
     const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
