@@ -1,6 +1,8 @@
 // Whether a board solves the puzzle, read from the captions the player sees: the numbers a
 // caption may hold, the order of reading, and the two ways a board can be correct.
 
+#include "grids.h"
+
 #include "checking/boardmatch.h"
 #include "common/solution.h"
 
@@ -18,38 +20,9 @@ Q_DECLARE_METATYPE(std::optional<std::int32_t>)
 
 namespace {
 
-// The solution every board here is measured against.
-constexpr std::string_view Grid = "123456789"
-                                  "456789123"
-                                  "789123456"
-                                  "234567891"
-                                  "567891234"
-                                  "891234567"
-                                  "345678912"
-                                  "678912345"
-                                  "912345678";
-// Grid with every 1 and 2 swapped: another grid that obeys the rules.
-constexpr std::string_view Swapped = "213456789"
-                                     "456789213"
-                                     "789213456"
-                                     "134567892"
-                                     "567892134"
-                                     "892134567"
-                                     "345678921"
-                                     "678921345"
-                                     "921345678";
-
 // Squares whose digit the swap leaves alone, and squares it changes.
 const QList<int> KeptBySwap{3, 4, 5, 13, 31, 41, 57, 81};
 const QList<int> ChangedBySwap{1, 2, 16, 28};
-
-Solution solutionOf(std::string_view digits)
-{
-    Solution solution;
-    for (int n = 1; n <= SquareCount; ++n)
-        solution(n) = static_cast<std::int16_t>(digits[std::size_t(n - 1)] - '0');
-    return solution;
-}
 
 // One caption per character; "." is an empty caption.
 BoardView boardOf(std::string_view squares, const QList<int>& givens = {})
@@ -105,7 +78,7 @@ void TestBoardMatch::outcome_data()
     QTest::addColumn<BoardMatch>("expected");
 
     const QString grid = QString::fromLatin1(Grid.data(), Grid.size());
-    const QString swapped = QString::fromLatin1(Swapped.data(), Swapped.size());
+    const QString swapped = QString::fromLatin1(SwappedGrid.data(), SwappedGrid.size());
     auto with = [](std::string_view squares, int n, char c) { return QString::fromStdString(withSquare(squares, n, c)); };
     const QList<int> clues = KeptBySwap;
 
@@ -130,7 +103,7 @@ void TestBoardMatch::outcome_data()
             << swapped << (QList<int>(clues) << n) << grid << BoardMatch::Incorrect;
     }
     QTest::newRow("another grid breaking a row")
-        << with(Swapped, 9, '1') << clues << grid << BoardMatch::Incorrect;
+        << with(SwappedGrid, 9, '1') << clues << grid << BoardMatch::Incorrect;
     // Rows and columns alone are not enough: a Latin square whose boxes repeat digits.
     QTest::newRow("rows and columns right, boxes wrong")
         << QStringLiteral("123456789234567891345678912456789123567891234678912345789123456891234567912345678")

@@ -2,6 +2,7 @@
 // keys clicked through the window, the two result windows, and the automatic check.
 
 #include "gamefixture.h"
+#include "grids.h"
 #include "scriptedrandom.h"
 
 #include "board/boarddesign.h"
@@ -25,30 +26,11 @@
 
 namespace {
 
-// The puzzle of every test: this grid, with the clues below given.
-constexpr std::string_view Grid = "123456789"
-                                  "456789123"
-                                  "789123456"
-                                  "234567891"
-                                  "567891234"
-                                  "891234567"
-                                  "345678912"
-                                  "678912345"
-                                  "912345678";
-// The same grid with every 1 and 2 swapped: it obeys the rules, and the clues hold neither digit.
-constexpr std::string_view Swapped = "213456789"
-                                     "456789213"
-                                     "789213456"
-                                     "134567892"
-                                     "567892134"
-                                     "892134567"
-                                     "345678921"
-                                     "678921345"
-                                     "921345678";
+// The puzzle of every test: Grid, with these clues given; they hold neither 1 nor 2, so the
+// swapped grid keeps them.
 const QList<int> Clues{3, 5, 13, 24, 31, 39, 41, 45, 57, 66, 71, 81};
 constexpr int LastSquare = 80;   // a player square left for last
 constexpr int OtherSquare = 23;  // another player square
-constexpr int ClueSquare = 41;   // a given square
 constexpr int SwapChanged = 1;   // a player square the swap changes
 
 char gridDigit(std::string_view grid, int n) { return grid[std::size_t(n - 1)]; }
@@ -92,8 +74,7 @@ struct CheckingGame {
     {
         board().EnableAllSquares();
         board().ClearBoard();
-        for (int n = 1; n <= SquareCount; ++n)
-            game.form->solution()(n) = std::int16_t(gridDigit(grid, n) - '0');
+        game.form->solution() = solutionOf(grid);
         for (int n : clues)
             board().RevealSquare(n);
         clock().StartClock(0);
@@ -288,8 +269,8 @@ void TestChecking::incorrectBoard()
     if (defect == QLatin1String("another grid changing a clue")) {
         // Square 1 holds a 1 in the grid and a 2 in the swapped one; here it is a clue.
         g.startPuzzle(Grid, QList<int>(Clues) << SwapChanged);
-        g.fillPlayerSquares(Swapped);
-        g.board().setText(SwapChanged, digitText(Swapped, SwapChanged)); // over the clue, as the pad can
+        g.fillPlayerSquares(SwappedGrid);
+        g.board().setText(SwapChanged, digitText(SwappedGrid, SwapChanged)); // over the clue, as the pad can
     } else {
         g.startPuzzle();
         g.fillPlayerSquares();
@@ -329,7 +310,7 @@ void TestChecking::correctBoard()
     CheckingGame g;
     QVERIFY(g.show());
     g.startPuzzle();
-    g.fillPlayerSquares(otherGrid ? Swapped : Grid);
+    g.fillPlayerSquares(otherGrid ? SwappedGrid : Grid);
     g.enter(clock, 42);
     const QStringList squares = g.squares();
 
@@ -671,7 +652,7 @@ void TestChecking::autoCheckReportsTheLastWrite()
     CheckingGame g;
     QVERIFY(g.show());
     g.startPuzzle();
-    const std::string_view grid = how == QLatin1String("another grid typed") ? Swapped : Grid;
+    const std::string_view grid = how == QLatin1String("another grid typed") ? SwappedGrid : Grid;
     g.fillPlayerSquares(grid, {LastSquare, OtherSquare});
     g.game.clickOn(QStringLiteral("Label4")); // the caption ticks the box
     QVERIFY(g.autoCheckBox()->isChecked());
