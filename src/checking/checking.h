@@ -18,7 +18,7 @@ class QWidget;
 class RandomSource;
 class Solution;
 
-// Draws the hint key makes at most on one click: HintTries reaching the limit gives up.
+// HintTries reaching this ends a click of the hint key unseen: 999 draws at the most.
 inline constexpr std::int16_t HintTryLimit = 1000;
 
 class Checking : public QObject {
