@@ -5,6 +5,7 @@
 #include "gamefixture.h"
 
 #include "board/clock.h"
+#include "checking/checking.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 
@@ -239,6 +240,39 @@ private slots:
         save(game(), file);
         QVERIFY(contentOf(file).endsWith("Time=123%\"\r\n"));
         QCOMPARE(clockOf(game()).ElapsedSeconds(), std::int16_t(SavedSeconds + 5));
+    }
+
+    // The automatic check runs at each square the load writes; at the last one the board is
+    // whole and correct, and the clock, stopped by the check, runs again after it.
+    void aSolvedGameLoadsWithTheAutomaticCheck_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("ticked") << true;
+        QTest::newRow("not ticked") << false;
+    }
+
+    void aSolvedGameLoadsWithTheAutomaticCheck()
+    {
+        QFETCH(bool, ticked);
+
+        play(game(), SavedSeconds);
+        game().clickOn(QStringLiteral("cmdSolution"));
+        const QString file = path(QStringLiteral("game.txt"));
+        save(game(), file);
+        const QStringList solved = gameView(game());
+
+        game().form->newGame().cmdNew_Click();
+        if (ticked)
+            game().clickOn(QStringLiteral("chkAutoCheck"));
+        QCOMPARE(game().control<QCheckBox>(QStringLiteral("chkAutoCheck"))->isChecked(), ticked);
+        QVERIFY(!game().form->checking().correctWindow());
+
+        load(game(), file);
+        QCOMPARE(gameView(game()), solved);
+        const ResultWindow* correct = game().form->checking().correctWindow();
+        QCOMPARE(correct && correct->isVisible(), ticked);
+        QVERIFY(!game().form->checking().incorrectWindow());
+        QCOMPARE(clockView(game()), runningAt(SavedSeconds));
     }
 
     void aLoadLeavesTheLevelTheOptionsAndTheSelection()
