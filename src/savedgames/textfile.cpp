@@ -77,7 +77,7 @@ FileFailure readWholeFile(const std::filesystem::path& path, std::size_t limit, 
     if (!file)
         return failure(errno);
     std::string content;
-    constexpr std::size_t ChunkSize = 64 * 1024;
+    constexpr std::size_t ChunkSize = std::size_t{64} * 1024;
     auto chunk = std::make_unique<char[]>(ChunkSize);
     for (;;) {
         errno = 0;
