@@ -11,17 +11,18 @@ class QWidget;
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
+    // A press of the left button on the strip asks the window manager, once, to carry the window
+    // until the button goes up; where none offers to, follow() moves it by hand.
     WindowDrag(QWidget* window, HotLabel* strip);
 
-    // Called on a move over the strip with the left button held, (x, y) within the strip. The
-    // window manager moves the window where it offers to; otherwise the window is moved by hand
-    // until the button goes up.
+    // Called on a move over the strip with the left button held, (x, y) within the strip.
     void follow(float x, float y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void grip(QPoint pointer);
 
     QWidget* m_window = nullptr;
     HotLabel* m_strip = nullptr;
