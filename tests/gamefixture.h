@@ -93,10 +93,8 @@ struct GameFixture {
     void clickAt(QPoint p) const { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
     void clickOn(const QString& name) const { clickAt(centreOf(name)); }
     void clickOn(const QWidget* control) const { clickAt(control->geometry().center()); }
-    void doubleClickOn(const QWidget* control) const
-    {
-        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
-    }
+    void doubleClickAt(QPoint p) const { QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, p); }
+    void doubleClickOn(const QWidget* control) const { doubleClickAt(control->geometry().center()); }
     void clickSquare(int n) const { clickOn(board().label(n)); }
 
     // Presses `button` at `grip` (window coordinates) and moves the pointer by `delta` on the
