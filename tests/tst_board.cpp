@@ -64,6 +64,15 @@ QList<Keystroke> keystrokes()
          {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
           {Up, Qt::Key_5, "5"}},
          "", {"5", "5", 5}, {"5", "5", 6}},
+        // X sends a release before every repeated press; only the last release is the key's own.
+        {"letter held: X auto-repeat",
+         {{Down, Qt::Key_A, Letter}, {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true},
+          {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true}, {Up, Qt::Key_A, Letter}},
+         "", {Letter, "", 6}, {Letter, "", 7}},
+        {"digit held: X auto-repeat",
+         {{Down, Qt::Key_5, "5"}, {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
+          {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true}, {Up, Qt::Key_5, "5"}},
+         "", {"5", "5", 5}, {"5", "5", 6}},
         {"letter held, digit pressed",
          {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}},
          "", {"5", "5", 3}, {"5", "5", 4}},
@@ -158,12 +167,18 @@ void TestBoard::keystroke()
     QSignalSpy changed(&board, &Board::squareChanged);
     bool released = false;
     for (const KeyStep& step : steps) {
-        if (!step.down && !released) {
+        // Until the first key goes up the square shows what the key put there, auto-repeats and
+        // their releases included.
+        if (!step.down && !step.repeat && !released) {
             QCOMPARE(board.text(Square), whileDown);
             QCOMPARE(board.label(Square)->text(), whileDown);
             released = true;
         }
         game.keyEvent(step);
+        if (step.repeat) {
+            QCOMPARE(board.text(Square), whileDown);
+            QCOMPARE(board.label(Square)->text(), whileDown);
+        }
     }
     QCOMPARE(board.text(Square), afterRelease);
     QCOMPARE(board.label(Square)->text(), afterRelease);
