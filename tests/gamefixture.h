@@ -16,6 +16,7 @@
 #include "common/randomsource.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -128,6 +129,15 @@ struct GameFixture {
     {
         keyEvent(true, key, text, modifiers);
         keyEvent(false, key, text, modifiers);
+    }
+    // A character made with a dead key, a compose sequence or an input method, as such a
+    // composition hands it over: to the focused control, with no key press of its own. preedit:
+    // a composition still under way.
+    void compose(const QString& commit, const QString& preedit = QString()) const
+    {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &event);
     }
     // Letters and digits typed one by one, each pressed and released; capitals come without Shift.
     void typeCharacters(const QString& characters) const
