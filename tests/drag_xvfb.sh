@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual X display, run by the window manager openbox or by none,
-# checks that it opens centred, then drags the main window and the About window by their title
-# strips the way a hand does: each window must follow the pointer exactly while the button is
-# held and stay where it was left once the button is up. Two drags in a row, since the second
+# checks that it opens centred, then clicks and drags the main window and the About window by
+# their title strips the way a hand does: each window must follow the pointer while the button
+# is held and stay where it was left once the button is up. Two drags in a row, since the second
 # is where a window manager's move asked at the wrong time shows.
 #   drag_xvfb.sh GAME openbox|none
 set -euo pipefail
@@ -68,20 +68,27 @@ EOF
   now=$(wait_place "$main" "$centred")
   [ "$now" = "$centred" ] || fail "the window opened at $now, not centred at $centred"
 
-  # drag WINDOW GRIP_X GRIP_Y DX DY: presses the left button at the grip (window coordinates),
-  # moves the pointer by DX, DY in five steps, checks the window on the way and after the release.
+  # drag WINDOW GRIP_X GRIP_Y DX DY WHAT: presses the left button at the grip (window
+  # coordinates), moves the pointer one pixel, then by DX, DY in four steps, checks the window on
+  # the way and after the release. A window manager carries the window from the first move on,
+  # so that one pixel may be lost with it; without one the window keeps the grip exactly.
   drag() {
     local w=$1 gx=$2 gy=$3 dx=$4 dy=$5 x y k want now
     IFS=, read -r x y <<<"$(place "$w")"
     xdotool mousemove $((x + gx)) $((y + gy))
     sleep 0.1
     xdotool mousedown 1
-    for k in 1 2 3 4 5; do
-      xdotool mousemove $((x + gx + dx * k / 5)) $((y + gy + dy * k / 5))
+    sleep 0.05
+    xdotool mousemove $((x + gx + 1)) $((y + gy))
+    for k in 1 2 3 4; do
       sleep 0.05
+      xdotool mousemove $((x + gx + dx * k / 4)) $((y + gy + dy * k / 4))
     done
     want="$((x + dx)),$((y + dy))"
     now=$(wait_place "$w" "$want")
+    if [ "$with_wm" = openbox ] && [ "$now" = "$((x + dx - 1)),$((y + dy))" ]; then
+      want=$now
+    fi
     [ "$now" = "$want" ] || { xdotool mouseup 1; fail "$6: with the button held the window stands at $now, not $want"; }
     xdotool mouseup 1
     sleep 0.2
@@ -93,6 +100,15 @@ EOF
     now=$(place "$w")
     [ "$now" = "$want" ] || fail "$6: after the release the window went on to $now from $want"
   }
+
+  # A quick click on the strip is no drag, whatever the pointer does next.
+  IFS=, read -r x y <<<"$centred"
+  xdotool mousemove $((x + 150)) $((y + 10)) click 1
+  sleep 0.2
+  xdotool mousemove_relative -- 80 90
+  sleep 0.3
+  now=$(place "$main")
+  [ "$now" = "$centred" ] || fail "a click on the strip took the window along, to $now"
 
   drag "$main" 200 10 90 60 "main window, first drag"
   drag "$main" 300 12 -70 45 "main window, second drag"
