@@ -68,6 +68,17 @@ struct GameFixture {
         return show();
     }
 
+    // Shown in a game, square n holding `text` and, by a click on its label, the focus; false
+    // when any of it failed.
+    [[nodiscard]] bool showInSquare(int n, const QString& text) const
+    {
+        if (!showInGame())
+            return false;
+        board().setText(n, text);
+        clickSquare(n);
+        return focusedSquare(board()) == n;
+    }
+
     Board& board() const { return form->board(); }
     QWidget* hiddenPicture() const { return control(QStringLiteral("imgBrisko")); }
 

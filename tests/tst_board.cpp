@@ -159,11 +159,8 @@ void TestBoard::keystroke()
     QFETCH(int, focusMove);
 
     GameFixture game;
-    QVERIFY(game.showInGame());
+    QVERIFY(game.showInSquare(Square, start));
     Board& board = game.board();
-    board.setText(Square, start);
-    game.clickSquare(Square);
-    QCOMPARE(focusedSquare(board), Square);
     QGuiApplication::clipboard()->setText(clipboard);
 
     QSignalSpy changed(&board, &Board::squareChanged);
@@ -279,11 +276,8 @@ void TestBoard::composedCharacter()
     QFETCH(int, changes);
 
     GameFixture game;
-    QVERIFY(game.showInGame());
+    QVERIFY(game.showInSquare(Square, start));
     Board& board = game.board();
-    board.setText(Square, start);
-    game.clickSquare(Square);
-    QCOMPARE(focusedSquare(board), Square);
 
     QSignalSpy changed(&board, &Board::squareChanged);
     QStringList pressed;
