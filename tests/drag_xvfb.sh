@@ -50,12 +50,15 @@ EOF
     echo "$w"
   }
   place() { xdotool getwindowgeometry --shell "$1" | sed -n "s/^[XY]=//p" | paste -sd,; }
-  # Waits until window $1 stands at $2 ("x,y"); says where it stands.
+  # Waits until window $1 stands at one of the places that follow ("x,y"); says where it stands.
   wait_place() {
-    local now=""
+    local w=$1 now="" p
+    shift
     for _ in $(seq 60); do
-      now=$(place "$1")
-      [ "$now" = "$2" ] && break
+      now=$(place "$w")
+      for p in "$@"; do
+        [ "$now" = "$p" ] && { echo "$now"; return; }
+      done
       sleep 0.05
     done
     echo "$now"
@@ -73,7 +76,7 @@ EOF
   # the way and after the release. A window manager carries the window from the first move on,
   # so that one pixel may be lost with it; without one the window keeps the grip exactly.
   drag() {
-    local w=$1 gx=$2 gy=$3 dx=$4 dy=$5 x y k want now
+    local w=$1 gx=$2 gy=$3 dx=$4 dy=$5 x y k want lossy now
     IFS=, read -r x y <<<"$(place "$w")"
     xdotool mousemove $((x + gx)) $((y + gy))
     sleep 0.1
@@ -85,11 +88,12 @@ EOF
       xdotool mousemove $((x + gx + dx * k / 4)) $((y + gy + dy * k / 4))
     done
     want="$((x + dx)),$((y + dy))"
-    now=$(wait_place "$w" "$want")
-    if [ "$with_wm" = openbox ] && [ "$now" = "$((x + dx - 1)),$((y + dy))" ]; then
-      want=$now
-    fi
-    [ "$now" = "$want" ] || { xdotool mouseup 1; fail "$6: with the button held the window stands at $now, not $want"; }
+    lossy=$want
+    [ "$with_wm" = openbox ] && lossy="$((x + dx - 1)),$((y + dy))"
+    now=$(wait_place "$w" "$want" "$lossy")
+    [ "$now" = "$want" ] || [ "$now" = "$lossy" ] ||
+      { xdotool mouseup 1; fail "$6: with the button held the window stands at $now, not $want"; }
+    want=$now
     xdotool mouseup 1
     sleep 0.2
     # Free of the button, the pointer wanders off; the window must not go with it.
