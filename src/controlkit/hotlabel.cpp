@@ -4,7 +4,7 @@
 #include "controlkit/pictures.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,16 +198,20 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
 
 void registerGameFonts()
 {
-    // Debian's fonts-wine ships these faces outside fontconfig's path.
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf", "webdings.ttf"}) {
-        const QString path = wineFonts.filePath(QString::fromLatin1(file));
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    // Debian's fonts-wine ships Webdings outside fontconfig's path. Its Tahoma and MS Sans Serif
+    // are left out on purpose: that Tahoma's bold has no more ink than its regular, and that
+    // MS Sans Serif is a bitmap face with no bold at all, so every bold caption came out thin.
+    const QString webdings = QStringLiteral("/usr/share/wine/fonts/webdings.ttf");
+    if (QFile::exists(webdings))
+        QFontDatabase::addApplicationFont(webdings);
     const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    for (const char* family : {"Arial Black", "Tahoma", "MS Sans Serif", "Imprint MT Shadow"}) {
+    // The captions' faces go to a smooth sans with a real bold, first the one as narrow as they
+    // are, so that every caption keeps to its label.
+    const QStringList captionSans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const std::pair<const char*, const QStringList&> standIns[] = {
+        {"Arial Black", sans}, {"Tahoma", captionSans}, {"MS Sans Serif", captionSans}, {"Imprint MT Shadow", sans}};
+    for (const auto& [family, faces] : standIns) {
         if (!familyInstalled(QString::fromLatin1(family)))
-            QFont::insertSubstitutions(QString::fromLatin1(family), sans);
+            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
     }
 }
