@@ -6,14 +6,22 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace {
 
 constexpr double PointsPerInch = 72.0;
 constexpr double DesignDotsPerInch = 96.0;
+
+// Arial Black's ascent, 2254 of its 2048 units to the em: a caption's baseline lies this far
+// below its label's top. The stand-ins' ascents are smaller and would set the digits high.
+constexpr double ArialBlackAscentEm = 2254.0 / 2048.0;
+const QString ArialBlack = QStringLiteral("Arial Black");
 
 // Typefaces the game names; where one is missing, a symbol caption is drawn as its shape.
 enum class Symbol { None, PlayTriangle, DownArrow };
@@ -32,6 +40,21 @@ constexpr SymbolFallback SymbolFallbacks[] = {
 bool familyInstalled(const QString& family)
 {
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
+
+bool arialBlackInstalled()
+{
+    static const bool installed = familyInstalled(ArialBlack);
+    return installed;
+}
+
+// How far a caption in this font is moved down so that a stand-in's baseline lies where the
+// designed face's would: the labels keep their designed places, their captions their height.
+int standInDrop(const QFont& font)
+{
+    if (font.family() != ArialBlack || arialBlackInstalled())
+        return 0;
+    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(font).ascent()));
 }
 
 Symbol symbolToDraw(const QLabel& label)
@@ -147,6 +170,8 @@ void HotLabel::changeEvent(QEvent* event)
     // A disabled label takes no mouse input: the control beneath it gets the mouse instead.
     if (event->type() == QEvent::EnabledChange)
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    if (event->type() == QEvent::FontChange)
+        setContentsMargins(0, standInDrop(font()), 0, 0);
     QLabel::changeEvent(event);
 }
 
@@ -173,8 +198,7 @@ QFont gameFont(const FontDesign& design)
     font.setPixelSize(qRound(design.points * DesignDotsPerInch / PointsPerInch));
     font.setBold(design.bold);
     // The heavy face stands in where the machine has no "Arial Black".
-    static const bool arialBlackInstalled = familyInstalled(QStringLiteral("Arial Black"));
-    if (design.family == "Arial Black" && !arialBlackInstalled)
+    if (design.family == "Arial Black" && !arialBlackInstalled())
         font.setWeight(QFont::Black);
     return font;
 }
