@@ -21,6 +21,10 @@ struct DesignedColours {
     std::optional<std::uint32_t> fill; // the selection's fill of a square
 };
 
+// The target platform's disabled caption: grey text over a white copy.
+const QColor DisabledGrey = QColor::fromRgb(0x80, 0x80, 0x80);
+const QColor DisabledEtch = Qt::white;
+
 // Written out from the window design.
 const DesignedColours Labels[] = {
     {"lbl1", 0x0000C0, 0x808080},
@@ -86,9 +90,13 @@ void TestLabelLook::everyRoleAsAPlainLabelWouldShow()
     const auto* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
     // Qt's own way: only the designed roles set, the rest from the label's natural palette.
+    // Disabled, a caption is greyed and etched as the platform draws it, whatever its colour.
     QLabel plain(&form);
     QPalette designed;
-    designed.setColor(QPalette::WindowText, text);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        designed.setColor(group, QPalette::WindowText, text);
+    designed.setColor(QPalette::Disabled, QPalette::WindowText, DisabledGrey);
+    designed.setColor(QPalette::Disabled, QPalette::Light, DisabledEtch);
     if (fill.isValid())
         designed.setColor(QPalette::Window, fill);
     plain.setPalette(designed);

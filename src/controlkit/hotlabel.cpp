@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -67,6 +68,11 @@ Symbol symbolToDraw(const QLabel& label)
     return Symbol::None;
 }
 
+// The target platform's colours for a disabled caption: grey, over a light copy one pixel down
+// and to the right, as if etched into the window.
+constexpr std::uint32_t DisabledTextColor = 0x808080;
+constexpr std::uint32_t DisabledEtchColor = 0xFFFFFF;
+
 void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColor& color)
 {
     // The glyph occupies the middle of the label, about as tall as the caption's letters.
@@ -85,6 +91,20 @@ void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColo
     path.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, color);
+}
+
+// The caption, or the symbol standing in for it, in one colour within box.
+void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QRect& box, const QColor& color)
+{
+    if (symbol != Symbol::None) {
+        drawSymbol(painter, symbol, box, color);
+        return;
+    }
+    // Laid out as QLabel lays out a plain caption.
+    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment())
+        | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    painter.setPen(color);
+    painter.drawText(box, flags, label.text());
 }
 
 } // namespace
@@ -183,12 +203,16 @@ void HotLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
         return;
     const Symbol symbol = symbolToDraw(*this);
-    if (symbol == Symbol::None) {
+    if (symbol == Symbol::None && (isEnabled() || text().isEmpty())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this); // the background, where the label has one, is already painted
-    drawSymbol(painter, symbol, contentsRect(), palette().color(QPalette::WindowText));
+    const QRect box = contentsRect();
+    // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
+    if (!isEnabled())
+        drawCaption(painter, *this, symbol, box.translated(1, 1), palette().color(QPalette::Disabled, QPalette::Light));
+    drawCaption(painter, *this, symbol, box, palette().color(QPalette::WindowText));
 }
 
 QFont gameFont(const FontDesign& design)
@@ -215,9 +239,18 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
     // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
     // draws only with its text colour (and its fill, where the board gives it one).
     LabelLook look{gameFont(font), QApplication::palette("QLabel")};
-    look.palette.setColor(QPalette::WindowText, gameColor(color));
+    setCaptionColor(look.palette, gameColor(color));
+    look.palette.setColor(QPalette::Disabled, QPalette::WindowText, gameColor(DisabledTextColor));
+    look.palette.setColor(QPalette::Disabled, QPalette::Light, gameColor(DisabledEtchColor));
     look.palette.setResolveMask(~QPalette::ResolveMask(0));
     return look;
+}
+
+void setCaptionColor(QPalette& palette, const QColor& color)
+{
+    // The disabled group keeps its grey: a disabled caption shows no colour of its own.
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
 }
 
 void registerGameFonts()
