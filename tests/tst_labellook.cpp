@@ -79,15 +79,6 @@ const DesignedFont Fonts[] = {
     {"Label4", "MS Sans Serif", 11, true, Qt::AlignLeft},
 };
 
-// A widget's own painting on a plain ground, without the window behind it.
-QImage paintOn(QWidget& widget, const QColor& ground)
-{
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(ground);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
-
 double inkOf(const QImage& image)
 {
     double total = 0;
@@ -132,8 +123,8 @@ bool isColoured(QRgb pixel)
 
 struct Tints {
     int coloured = 0; // pixels of any hue
-    int dark = 0;     // pixels darker than mid grey...
-    int light = 0;    // ...and near white
+    int dark = 0;     // pixels about as dark as the platform's grey, or darker
+    int light = 0;    // pixels near white
 };
 
 Tints tintsOf(const QImage& image)
@@ -283,11 +274,11 @@ void TestLabelLook::boldCaptionsAreBold()
     auto* label = game.control<QLabel>(name);
     QVERIFY(label);
     QVERIFY(!label->text().isEmpty());
-    const double bold = inkOf(paintOn(*label, Qt::white));
+    const double bold = inkOf(glyphshape::paintOnWhite(*label));
     QFont regular = label->font();
     regular.setBold(false);
     label->setFont(regular);
-    const double plain = inkOf(paintOn(*label, Qt::white));
+    const double plain = inkOf(glyphshape::paintOnWhite(*label));
 
     QVERIFY(plain > 0);
     QVERIFY2(bold >= BoldInk * plain, qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(plain)));
@@ -315,7 +306,7 @@ void TestLabelLook::squareDigitsSitInTheMiddle()
     QLabel* label = board.label(square);
     for (int digit = 1; digit <= 9; ++digit) {
         board.setText(square, QString::number(digit));
-        const QImage painted = paintOn(*label, Qt::white);
+        const QImage painted = glyphshape::paintOnWhite(*label);
         const Margins rows = blankMargins(painted, Qt::Vertical);
         const Margins columns = blankMargins(painted, Qt::Horizontal);
         const QString where = QStringLiteral("digit %1: %2 rows above, %3 below, %4 columns left, %5 right")
@@ -355,8 +346,8 @@ void TestLabelLook::disabledPauseKeyIsGreyed()
     HotLabel* key = clock.pauseKey();
     QCOMPARE(key->isEnabled(), !greyed);
 
-    const Tints onWhite = tintsOf(paintOn(*key, Qt::white));
-    const Tints onBlack = tintsOf(paintOn(*key, Qt::black));
+    const Tints onWhite = tintsOf(glyphshape::paintOnWhite(*key));
+    const Tints onBlack = tintsOf(glyphshape::paintOn(*key, Qt::black));
     const QString seen = QStringLiteral("on white %1 coloured, %2 dark; on black %3 light")
                              .arg(onWhite.coloured).arg(onWhite.dark).arg(onBlack.light);
     QVERIFY2((onWhite.coloured > 0) == !greyed, qPrintable(seen));
@@ -385,7 +376,7 @@ void TestLabelLook::bareLabelsDrawNothing()
     QVERIFY(label->text().isEmpty());
     label->setEnabled(enabled);
     const QColor ground = QColor::fromRgb(0x40, 0x60, 0x80);
-    const QImage painted = paintOn(*label, ground);
+    const QImage painted = glyphshape::paintOn(*label, ground);
     for (int y = 0; y < painted.height(); ++y)
         for (int x = 0; x < painted.width(); ++x)
             QCOMPARE(painted.pixel(x, y), ground.rgb());
