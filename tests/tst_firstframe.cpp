@@ -3,6 +3,9 @@
 
 #include "gamefixture.h"
 
+#include "checking/checking.h"
+#include "generator/newgame.h"
+
 #include <QLabel>
 #include <QScreen>
 #include <QtTest>
@@ -61,6 +64,8 @@ Comparison compare(const QImage& frame, const QImage& picture, const QRegion& sk
     return result;
 }
 
+enum class Window { Main, About, Correct, Incorrect };
+
 } // namespace
 
 class TestFirstFrame : public QObject {
@@ -72,26 +77,37 @@ private slots:
 
 void TestFirstFrame::windowShowsItsPicture_data()
 {
-    QTest::addColumn<bool>("about");
+    QTest::addColumn<Window>("which");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("main window") << false << QStringLiteral("background");
-    QTest::newRow("About window") << true << QStringLiteral("about");
+    QTest::newRow("main window") << Window::Main << QStringLiteral("background");
+    QTest::newRow("About window") << Window::About << QStringLiteral("about");
+    QTest::newRow("correct-solution window") << Window::Correct << QStringLiteral("correct");
+    QTest::newRow("incorrect-solution window") << Window::Incorrect << QStringLiteral("incorrect");
 }
 
 void TestFirstFrame::windowShowsItsPicture()
 {
-    QFETCH(bool, about);
+    QFETCH(Window, which);
     QFETCH(QString, picture);
 
     GameFixture game;
     QVERIFY(game.show());
     QWidget* window = game.form.get();
-    if (about) {
+    // Each window opened as the player opens it: the about key, or the check key on a board
+    // that is solved or not.
+    if (which == Window::About) {
         game.clickOn(QStringLiteral("lblAbout"));
         window = game.form->aboutWindow();
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+    } else if (which != Window::Main) {
+        game.form->newGame().cmdNew_Click();
+        if (which == Window::Correct)
+            game.clickOn(QStringLiteral("cmdSolution"));
+        game.clickOn(QStringLiteral("cmdCheck"));
+        const Checking& checking = game.form->checking();
+        window = which == Window::Correct ? checking.correctWindow() : checking.incorrectWindow();
     }
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     const QImage expected = pictureFile(qPrintable(picture));
     QCOMPARE(expected.size(), window->size());
     const QImage frame = shownFrame(*window);
