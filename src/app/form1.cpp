@@ -15,6 +15,7 @@
 #include "board/clock.h"
 #include "board/pencilpointer.h"
 #include "checking/autocheck.h"
+#include "checking/checking.h"
 #include "common/clockseededrandom.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
@@ -25,7 +26,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
@@ -51,7 +51,7 @@ Form1::Form1(GameServices services)
     m_levelMenu = new LevelMenu(this, *m_hover);
     m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
-    m_autoCheck = new AutoCheck(this);
+    m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
     m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
     m_numberPad = new NumberPad(*m_hover, *m_board);
@@ -59,7 +59,8 @@ Form1::Form1(GameServices services)
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));
     // Runs inside every write of a square, after its label and the counter.
-    connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
+    connect(m_board, &Board::squareChanged, &m_checking->autoCheck(), &AutoCheck::AutoCheckSolution,
+            Qt::DirectConnection);
 
     const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
@@ -151,11 +152,7 @@ void Form1::Form_Load()
 
 void Form1::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    moveToScreenCentre();
     show();
     // Without a window manager nothing else makes the new window active, and its controls would
     // take no focus until the first click.

@@ -17,8 +17,8 @@
 #include <memory>
 #include <unordered_map>
 
-class AutoCheck;
 class Board;
+class Checking;
 class Clock;
 class HotLabel;
 class HoverPictures;
@@ -49,7 +49,7 @@ public:
     Board& board() const { return *m_board; }
     NewGame& newGame() const { return *m_newGame; }
     NumberPad& numberPad() const { return *m_numberPad; }
-    AutoCheck& autoCheck() const { return *m_autoCheck; }
+    Checking& checking() const { return *m_checking; }
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
@@ -86,7 +86,7 @@ private:
     Board* m_board = nullptr;
     NewGame* m_newGame = nullptr;
     NumberPad* m_numberPad = nullptr;
-    AutoCheck* m_autoCheck = nullptr;
+    Checking* m_checking = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
