@@ -16,7 +16,8 @@ namespace {
 using Setup = std::function<void(const GameFixture&)>;
 using Where = std::function<QPoint(const GameFixture&)>;
 
-// What a click may change that the player sees, besides the focus and the selected square.
+// What a click on these labels may change that the player sees: the clock, the level and its
+// menu, the options, the focus and the selection.
 QStringList seen(const GameFixture& game)
 {
     const auto shown = [&game](const char* name) { return game.control(QString::fromLatin1(name))->isVisible(); };
