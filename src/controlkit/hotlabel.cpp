@@ -172,8 +172,10 @@ void HotLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void HotLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click is a press as well, so a quick second click still clicks.
-    mousePressEvent(event);
+    // The second press of a double click is the double click alone: its release clicks nothing,
+    // or a quick second click on a key would undo or repeat the first.
+    m_pressed = false;
+    event->accept();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }
