@@ -17,6 +17,7 @@
 #include "common/randomsource.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -73,6 +74,17 @@ struct GameFixture {
         return show();
     }
 
+    // Shown in a game, square n holding `text` and, by a click on its label, the focus; false
+    // when any of it failed.
+    [[nodiscard]] bool showInSquare(int n, const QString& text) const
+    {
+        if (!showInGame())
+            return false;
+        board().setText(n, text);
+        clickSquare(n);
+        return focusedSquare(board()) == n;
+    }
+
     Board& board() const { return form->board(); }
     QWidget* hiddenPicture() const { return control(QStringLiteral("imgBrisko")); }
 
@@ -99,10 +111,8 @@ struct GameFixture {
     void clickAt(QPoint p) const { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
     void clickOn(const QString& name) const { clickAt(centreOf(name)); }
     void clickOn(const QWidget* control) const { clickAt(control->geometry().center()); }
-    void doubleClickOn(const QWidget* control) const
-    {
-        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
-    }
+    void doubleClickAt(QPoint p) const { QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, p); }
+    void doubleClickOn(const QWidget* control) const { doubleClickAt(control->geometry().center()); }
     void clickSquare(int n) const { clickOn(board().label(n)); }
 
     // Presses `button` at `grip` (window coordinates) and moves the pointer by `delta` on the
@@ -136,6 +146,15 @@ struct GameFixture {
     {
         keyEvent(true, key, text, modifiers);
         keyEvent(false, key, text, modifiers);
+    }
+    // A character made with a dead key, a compose sequence or an input method, as such a
+    // composition hands it over: to the focused control, with no key press of its own. preedit:
+    // a composition still under way.
+    void compose(const QString& commit, const QString& preedit = QString()) const
+    {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &event);
     }
     // Letters and digits typed one by one, each pressed and released; capitals come without Shift.
     void typeCharacters(const QString& characters) const

@@ -18,8 +18,10 @@ namespace {
 
 constexpr int Side = 9;
 constexpr int BoxSide = 3;
-constexpr int SquareDraws = SquareTryLimit - 1; // draws a square makes before it gives up
-constexpr int RowAttempts = RowTryLimit - 1;    // attempts a row gets before it gives up
+// Written out, not taken from the generator, so that a changed limit fails here: a square gives
+// up after 19 draws, a row after 29 attempts.
+constexpr int SquareDraws = 19;
+constexpr int RowAttempts = 29;
 // The first square of row 2 whose escape repeats the row instead of starting the grid again.
 constexpr int FirstRepeatingSquareOfRow2 = 14;
 
