@@ -4,6 +4,7 @@
 #include "common/clockseededrandom.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
+#include "grids.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"
 
@@ -39,24 +40,8 @@ struct Game {
 // The example game: square 1 a given 5, square 2 an empty player square, square 3 a player
 // square holding 4, square 81 a given 9, saved at 123 seconds.
 constexpr Game Sample{
-    "534678912"
-    "672195348"
-    "198342567"
-    "859761423"
-    "426853791"
-    "713924856"
-    "961537284"
-    "287419635"
-    "345286179",
-    "5...7...."
-    "6..195..."
-    ".98....6."
-    "8...6...3"
-    "4..8.3..1"
-    "7...2...6"
-    ".6....28."
-    "...419..5"
-    "....8..79",
+    SampleSolution,
+    SampleGivens,
     "..4.....2"
     ".7......."
     "........."
@@ -71,8 +56,8 @@ constexpr Game Sample{
 SavedGameState stateOf(const Game& game)
 {
     SavedGameState state;
+    state.solution = solutionOf(game.solution);
     for (int n = 1; n <= SquareCount; ++n) {
-        state.solution(n) = static_cast<std::int16_t>(game.solution[slot(n)] - '0');
         const char given = game.givens[slot(n)];
         const char entry = game.entries[slot(n)];
         SavedSquare& square = state.squares[slot(n)];

@@ -2,6 +2,7 @@
 // back whole in another window, a load touches nothing the file does not hold, and a cancelled
 // dialog or a file that can't be written or read leaves the game as it was.
 
+#include "filecontent.h"
 #include "gamefixture.h"
 
 #include "board/clock.h"
@@ -11,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -64,17 +64,10 @@ QStringList gameView(GameFixture& game)
     return view;
 }
 
-QByteArray contentOf(const QString& path)
+// Everything the player sees of the game: the board, the counter and the clock.
+QStringList playerView(GameFixture& game)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
+    return gameView(game) << clockView(game);
 }
 
 } // namespace
@@ -355,8 +348,7 @@ private slots:
             play(game(), 77);
         }
         game().clickOn(QStringLiteral("lblPlay")); // paused: a load would run it again
-        const QStringList view = gameView(game());
-        const QString clock = clockView(game());
+        const QStringList before = playerView(game());
         const QByteArray content = contentOf(file);
 
         if (saving)
@@ -364,8 +356,7 @@ private slots:
         else
             load(game(), std::nullopt);
         QCOMPARE(game().dialogs->shown.size(), fileChosenBefore ? 2 : 1);
-        QCOMPARE(gameView(game()), view);
-        QCOMPARE(clockView(game()), clock);
+        QCOMPARE(playerView(game()), before);
         QCOMPARE(contentOf(file), content);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), fileChosenBefore ? QStringList{"game.txt"} : QStringList{});
         QVERIFY(game().messages.isEmpty());
@@ -388,14 +379,12 @@ private slots:
         const QString where = QDir::isAbsolutePath(file) ? file : path(file);
         play(game(), SavedSeconds);
         game().clickOn(QStringLiteral("lblPlay"));
-        const QStringList view = gameView(game());
-        const QString clock = clockView(game());
+        const QStringList before = playerView(game());
 
         save(game(), where);
         QCOMPARE(game().messages,
                  QStringList{QStringLiteral("The game could not be saved to \"%1\": %2.").arg(where, reason)});
-        QCOMPARE(gameView(game()), view);
-        QCOMPARE(clockView(game()), clock);
+        QCOMPARE(playerView(game()), before);
         QVERIFY(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
@@ -428,14 +417,12 @@ private slots:
             std::filesystem::resize_file(where.toStdString(), std::uintmax_t(size));
         }
         game().clickOn(QStringLiteral("lblPlay"));
-        const QStringList view = gameView(game());
-        const QString clock = clockView(game());
+        const QStringList before = playerView(game());
 
         load(game(), where);
         QCOMPARE(game().messages,
                  QStringList{QStringLiteral("The game could not be loaded from \"%1\": %2.").arg(where, reason)});
-        QCOMPARE(gameView(game()), view);
-        QCOMPARE(clockView(game()), clock);
+        QCOMPARE(playerView(game()), before);
     }
 
     void aFileOfTheLargestSizeIsRead()

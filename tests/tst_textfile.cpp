@@ -1,10 +1,11 @@
 // The saved games' text files: the line a save appends, a file read whole or refused with the
 // system's reason, and the rule that joins a file's fields.
 
+#include "filecontent.h"
+
 #include "savedgames/textfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,19 +25,6 @@ QByteArray bytes(const std::string& text)
 std::string reasonOf(int error)
 {
     return std::generic_category().message(error);
-}
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), content.size());
 }
 
 } // namespace
