@@ -1,11 +1,12 @@
 #pragma once
-// The one way the tests build and drive the real main window. The game prints to a TestPrinter
-// and its end only counts, so no test can meet the system's print dialog or end the test
-// program. Pointer and keys go through the window, as the player's do: a click reaches whatever
+// The one way the tests build and drive the real main window. The game prints to a TestPrinter,
+// its file dialogs are scripted, its messages are kept and its end only counts, so no test can
+// meet a system dialog or end the test program. Pointer and keys go through the window, as the player's do: a click reaches whatever
 // lies in front at that place, and Tab moves the focus as it would on screen.
 
 #include "boardstate.h"
 #include "keysteps.h"
+#include "scripteddialogs.h"
 #include "testprinter.h"
 
 #include "app/form1.h"
@@ -31,6 +32,9 @@ inline const QString HiddenPictureWord = QStringLiteral("QKAVEQS");
 struct GameFixture {
     int endRequests = 0;
     std::shared_ptr<TestPrinter> printer;
+    // Every dialog is cancelled unless a test plans an answer.
+    std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
+    QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
 
     // Built, not shown yet. random: every random choice of the game; by default the game's own
@@ -43,6 +47,8 @@ struct GameFixture {
         services.endProgram = [this] { ++endRequests; };
         services.printer = printer;
         services.random = std::move(random);
+        services.fileDialogs = dialogs;
+        services.tellPlayer = [this](const QString& text) { messages << text; };
         form = std::make_unique<Form1>(std::move(services));
         form->move(WindowPlace);
     }

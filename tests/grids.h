@@ -31,6 +31,26 @@ inline constexpr std::string_view SwappedGrid = "213456789"
                                                 "678921345"
                                                 "921345678";
 
+// A well-known puzzle less the clue of square 2, and its solution.
+inline constexpr std::string_view SampleGivens = "5...7...."
+                                                 "6..195..."
+                                                 ".98....6."
+                                                 "8...6...3"
+                                                 "4..8.3..1"
+                                                 "7...2...6"
+                                                 ".6....28."
+                                                 "...419..5"
+                                                 "....8..79";
+inline constexpr std::string_view SampleSolution = "534678912"
+                                                   "672195348"
+                                                   "198342567"
+                                                   "859761423"
+                                                   "426853791"
+                                                   "713924856"
+                                                   "961537284"
+                                                   "287419635"
+                                                   "345286179";
+
 // A solution holding these digits, square 1 first; squares beyond the text stay 0.
 inline Solution solutionOf(std::string_view digits)
 {

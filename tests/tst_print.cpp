@@ -4,6 +4,7 @@
 // Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
 
 #include "gamefixture.h"
+#include "grids.h"
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
@@ -40,7 +41,7 @@ constexpr int RimPixels = 2;
 
 // Two 81-character boards, row by row: a digit where the square holds one, '.' elsewhere; a
 // square is a given or an entry, never both.
-PuzzleSheet sheetFrom(const char* givens, const char* entries)
+PuzzleSheet sheetFrom(std::string_view givens, std::string_view entries)
 {
     PuzzleSheet sheet;
     for (int n = 1; n <= SquareCount; ++n) {
@@ -54,15 +55,6 @@ PuzzleSheet sheetFrom(const char* givens, const char* entries)
     return sheet;
 }
 
-const char* const SampleGivens = "5...7...."
-                                 "6..195..."
-                                 ".98....6."
-                                 "8...6...3"
-                                 "4..8.3..1"
-                                 "7...2...6"
-                                 ".6....28."
-                                 "...419..5"
-                                 "....8..79";
 const char* const SampleEntries = ".34......"
                                   "........."
                                   "1........"

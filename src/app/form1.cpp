@@ -20,10 +20,13 @@
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 #include "numberpad/numberpad.h"
+#include "savedgames/qtfiledialogs.h"
+#include "savedgames/savedgames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -37,6 +40,10 @@ Form1::Form1(GameServices services)
         m_services.printer = std::make_shared<DialogPrinter>(this);
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
+    if (!m_services.fileDialogs)
+        m_services.fileDialogs = std::make_shared<QtFileDialogs>(this);
+    if (!m_services.tellPlayer)
+        m_services.tellPlayer = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     // The window opens on the primary screen (showCentred). Told so before any control is built,
     // each control's font takes that screen's resolution at once, instead of looking for the
@@ -55,6 +62,8 @@ Form1::Form1(GameServices services)
     new HiddenPicture(this, *m_board);
     m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
     m_numberPad = new NumberPad(*m_hover, *m_board);
+    m_savedGames = new SavedGames(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.fileDialogs,
+                                  m_services.tellPlayer);
 
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));

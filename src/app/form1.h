@@ -8,6 +8,7 @@
 #include "controlkit/windowslot.h"
 #include "common/randomsource.h"
 #include "common/solution.h"
+#include "savedgames/filedialogs.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -25,6 +26,7 @@ class HoverPictures;
 class LevelMenu;
 class NewGame;
 class NumberPad;
+class SavedGames;
 class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
@@ -32,6 +34,9 @@ struct GameServices {
     std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
     std::shared_ptr<PuzzlePrinter> printer; // the print key's printer; by default the system's print dialog
     std::shared_ptr<RandomSource> random;   // every random choice; by default seeded from the clock
+    std::shared_ptr<FileDialogs> fileDialogs; // the load and save keys' dialogs; by default Qt's own
+    // A short message the player must acknowledge; by default a message box over the window.
+    std::function<void(const QString&)> tellPlayer;
 };
 
 class Form1 : public SkinnedWindow {
@@ -50,6 +55,7 @@ public:
     NewGame& newGame() const { return *m_newGame; }
     NumberPad& numberPad() const { return *m_numberPad; }
     Checking& checking() const { return *m_checking; }
+    SavedGames& savedGames() const { return *m_savedGames; }
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
@@ -87,6 +93,7 @@ private:
     NewGame* m_newGame = nullptr;
     NumberPad* m_numberPad = nullptr;
     Checking* m_checking = nullptr;
+    SavedGames* m_savedGames = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
