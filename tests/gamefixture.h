@@ -1,11 +1,12 @@
 #pragma once
-// The one way the tests build and drive the real main window. The game prints to a TestPrinter
-// and its end only counts, so no test can meet the system's print dialog or end the test
-// program. Pointer and keys go through the window, as the player's do: a click reaches whatever
+// The one way the tests build and drive the real main window. The game prints to a TestPrinter,
+// its file dialogs are scripted, its messages are kept and its end only counts, so no test can
+// meet a system dialog or end the test program. Pointer and keys go through the window, as the player's do: a click reaches whatever
 // lies in front at that place, and Tab moves the focus as it would on screen.
 
 #include "boardstate.h"
 #include "keysteps.h"
+#include "scripteddialogs.h"
 #include "testprinter.h"
 
 #include "app/form1.h"
@@ -16,6 +17,7 @@
 #include "common/randomsource.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -30,6 +32,9 @@ inline const QString HiddenPictureWord = QStringLiteral("QKAVEQS");
 struct GameFixture {
     int endRequests = 0;
     std::shared_ptr<TestPrinter> printer;
+    // Every dialog is cancelled unless a test plans an answer.
+    std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
+    QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
 
     // Built, not shown yet. random: every random choice of the game; by default the game's own
@@ -42,6 +47,8 @@ struct GameFixture {
         services.endProgram = [this] { ++endRequests; };
         services.printer = printer;
         services.random = std::move(random);
+        services.fileDialogs = dialogs;
+        services.tellPlayer = [this](const QString& text) { messages << text; };
         form = std::make_unique<Form1>(std::move(services));
         form->move(WindowPlace);
     }
@@ -65,6 +72,17 @@ struct GameFixture {
     {
         board().EnableAllSquares();
         return show();
+    }
+
+    // Shown in a game, square n holding `text` and, by a click on its label, the focus; false
+    // when any of it failed.
+    [[nodiscard]] bool showInSquare(int n, const QString& text) const
+    {
+        if (!showInGame())
+            return false;
+        board().setText(n, text);
+        clickSquare(n);
+        return focusedSquare(board()) == n;
     }
 
     Board& board() const { return form->board(); }
@@ -93,10 +111,8 @@ struct GameFixture {
     void clickAt(QPoint p) const { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, p); }
     void clickOn(const QString& name) const { clickAt(centreOf(name)); }
     void clickOn(const QWidget* control) const { clickAt(control->geometry().center()); }
-    void doubleClickOn(const QWidget* control) const
-    {
-        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, control->geometry().center());
-    }
+    void doubleClickAt(QPoint p) const { QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, p); }
+    void doubleClickOn(const QWidget* control) const { doubleClickAt(control->geometry().center()); }
     void clickSquare(int n) const { clickOn(board().label(n)); }
 
     // Presses `button` at `grip` (window coordinates) and moves the pointer by `delta` on the
@@ -130,6 +146,15 @@ struct GameFixture {
     {
         keyEvent(true, key, text, modifiers);
         keyEvent(false, key, text, modifiers);
+    }
+    // A character made with a dead key, a compose sequence or an input method, as such a
+    // composition hands it over: to the focused control, with no key press of its own. preedit:
+    // a composition still under way.
+    void compose(const QString& commit, const QString& preedit = QString()) const
+    {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(commit);
+        QApplication::sendEvent(QGuiApplication::focusObject(), &event);
     }
     // Letters and digits typed one by one, each pressed and released; capitals come without Shift.
     void typeCharacters(const QString& characters) const

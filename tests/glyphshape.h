@@ -9,13 +9,18 @@
 
 namespace glyphshape {
 
-// The widget's own painting on white, without the window behind it.
-inline QImage paintOnWhite(QWidget& widget)
+// The widget's own painting on a plain ground, without the window behind it.
+inline QImage paintOn(QWidget& widget, const QColor& ground)
 {
     QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(ground);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+inline QImage paintOnWhite(QWidget& widget)
+{
+    return paintOn(widget, Qt::white);
 }
 
 // Ink coverage of one pixel painted in a saturated colour over white: 0 blank, 1 fully inked.

@@ -64,6 +64,15 @@ QList<Keystroke> keystrokes()
          {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
           {Up, Qt::Key_5, "5"}},
          "", {"5", "5", 5}, {"5", "5", 6}},
+        // X sends a release before every repeated press; only the last release is the key's own.
+        {"letter held: X auto-repeat",
+         {{Down, Qt::Key_A, Letter}, {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true},
+          {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true}, {Up, Qt::Key_A, Letter}},
+         "", {Letter, "", 6}, {Letter, "", 7}},
+        {"digit held: X auto-repeat",
+         {{Down, Qt::Key_5, "5"}, {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
+          {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true}, {Up, Qt::Key_5, "5"}},
+         "", {"5", "5", 5}, {"5", "5", 6}},
         {"letter held, digit pressed",
          {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}},
          "", {"5", "5", 3}, {"5", "5", 4}},
@@ -92,6 +101,8 @@ private slots:
     void keystroke();
     void releaseIsTakenWhereTheFocusIs_data();
     void releaseIsTakenWhereTheFocusIs();
+    void composedCharacter_data();
+    void composedCharacter();
 
     void clickOnDisabledSquareDoesNothing_data();
     void clickOnDisabledSquareDoesNothing();
@@ -148,22 +159,25 @@ void TestBoard::keystroke()
     QFETCH(int, focusMove);
 
     GameFixture game;
-    QVERIFY(game.showInGame());
+    QVERIFY(game.showInSquare(Square, start));
     Board& board = game.board();
-    board.setText(Square, start);
-    game.clickSquare(Square);
-    QCOMPARE(focusedSquare(board), Square);
     QGuiApplication::clipboard()->setText(clipboard);
 
     QSignalSpy changed(&board, &Board::squareChanged);
     bool released = false;
     for (const KeyStep& step : steps) {
-        if (!step.down && !released) {
+        // Until the first key goes up the square shows what the key put there, auto-repeats and
+        // their releases included.
+        if (!step.down && !step.repeat && !released) {
             QCOMPARE(board.text(Square), whileDown);
             QCOMPARE(board.label(Square)->text(), whileDown);
             released = true;
         }
         game.keyEvent(step);
+        if (step.repeat) {
+            QCOMPARE(board.text(Square), whileDown);
+            QCOMPARE(board.label(Square)->text(), whileDown);
+        }
     }
     QCOMPARE(board.text(Square), afterRelease);
     QCOMPARE(board.label(Square)->text(), afterRelease);
@@ -213,6 +227,72 @@ void TestBoard::releaseIsTakenWhereTheFocusIs()
     QCOMPARE(board.text(Square), QString());
     QVERIFY(!board.BadKey(Square));
     QCOMPARE(board.text(other), QStringLiteral("7"));
+}
+
+void TestBoard::composedCharacter_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("preedit");
+    QTest::addColumn<bool>("keyReleaseFollows");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("keyPresses");
+    QTest::addColumn<int>("changes");
+
+    const QString e = QStringLiteral("\u00e9");
+    const QString acute = QStringLiteral("\u00b4");
+    const QString five = QStringLiteral("5");
+    // Dead key and letter; the letter's release follows, as with a compose table.
+    QTest::newRow("letter, filled square") << e << QString() << true << Filled << QString() << QStringList{"233"} << 3;
+    QTest::newRow("letter, empty square") << e << QString() << true << QString() << QString() << QStringList{"233"} << 2;
+    // An input method may hand a character over with no key release at all.
+    QTest::newRow("letter, no release") << e << QString() << false << Filled << QString() << QStringList{"233"} << 3;
+    QTest::newRow("dead key and blank") << QStringLiteral("'") << QString() << true << Filled << QString()
+                                        << QStringList{"39"} << 3;
+    QTest::newRow("digit") << five << QString() << true << Filled << five << QStringList{"53"} << 2;
+    QTest::newRow("digit, no release") << five << QString() << false << QString() << five << QStringList{"53"} << 1;
+    // A bold nine from the mathematical letters is no digit; its code is its leading surrogate.
+    QTest::newRow("character beyond U+FFFF")
+        << QStringLiteral("\U0001D7D7") << QString() << false << Filled << QString()
+        << QStringList{QString::number(std::int16_t(0xD835))} << 3;
+    // Each character a keystroke of its own: the last one decides.
+    QTest::newRow("two characters, digit last")
+        << (e + five) << QString() << false << Filled << five << QStringList{"233", "53"} << 4;
+    QTest::newRow("two characters, letter last")
+        << (five + e) << QString() << false << Filled << QString() << QStringList{"53", "233"} << 5;
+    QTest::newRow("composition under way") << QString() << acute << false << Filled << Filled << QStringList{} << 0;
+}
+
+// A composed character comes with no key press: it goes through the keyboard rule all the same
+// and counts among the keys the hidden picture listens to.
+void TestBoard::composedCharacter()
+{
+    QFETCH(QString, commit);
+    QFETCH(QString, preedit);
+    QFETCH(bool, keyReleaseFollows);
+    QFETCH(QString, start);
+    QFETCH(QString, after);
+    QFETCH(QStringList, keyPresses);
+    QFETCH(int, changes);
+
+    GameFixture game;
+    QVERIFY(game.showInSquare(Square, start));
+    Board& board = game.board();
+
+    QSignalSpy changed(&board, &Board::squareChanged);
+    QStringList pressed;
+    connect(&board, &Board::squareKeyPress, this, [&pressed](int n, std::int16_t keyAscii) {
+        pressed << QString::number(keyAscii) + (n == Square ? "" : " elsewhere");
+    });
+    game.compose(commit, preedit);
+    if (keyReleaseFollows)
+        game.keyEvent(Up, Qt::Key_E, QStringLiteral("e"));
+
+    QCOMPARE(board.text(Square), after);
+    QCOMPARE(board.label(Square)->text(), after);
+    QCOMPARE(pressed, keyPresses);
+    QCOMPARE(changed.count(), changes);
+    QVERIFY(!board.BadKey(Square));
 }
 
 void TestBoard::clickOnDisabledSquareDoesNothing_data()

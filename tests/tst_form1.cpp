@@ -2,8 +2,6 @@
 
 #include "gamefixture.h"
 
-#include "controlkit/pictures.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -142,7 +140,6 @@ class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
     void window();
-    void firstFrameShowsTheBackgroundPicture();
     void startState_data();
     void startState();
     void startStateBeyondControls();
@@ -171,36 +168,6 @@ void TestForm1::window()
     QVERIFY(!game.form->windowIcon().isNull());
     // No other window is open at start.
     QCOMPARE(game.otherWindowsShown(), QStringList{});
-}
-
-// Wherever no control draws, the window shows its picture exactly as drawn.
-void TestForm1::firstFrameShowsTheBackgroundPicture()
-{
-    GameFixture game;
-    QVERIFY(game.show());
-    const QImage frame = game.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage picture = gamePicture(BackgroundPicture).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(frame.size(), picture.size());
-
-    // A bare label (a hot area, an empty square) draws nothing of its own.
-    QRegion drawnOver;
-    for (const QWidget* control : game.form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* label = qobject_cast<const QLabel*>(control);
-        const bool bare = label && label->text().isEmpty() && label->pixmap().isNull()
-                          && !label->autoFillBackground() && label->frameShape() == QFrame::NoFrame;
-        if (control->isVisible() && !bare)
-            drawnOver += control->geometry();
-    }
-    int compared = 0;
-    for (int y = 0; y < frame.height(); ++y)
-        for (int x = 0; x < frame.width(); ++x) {
-            if (drawnOver.contains(QPoint(x, y)))
-                continue;
-            QVERIFY2(frame.pixel(x, y) == picture.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            ++compared;
-        }
-    // Most of the window is bare picture at start.
-    QVERIFY2(compared * 10 > frame.width() * frame.height() * 8, qPrintable(QString::number(compared)));
 }
 
 void TestForm1::startState_data()

@@ -13,8 +13,9 @@ constexpr int Centre = HiddenPictureSquare;
 enum class Setup { Game, CentreGiven, NoGame };
 
 // A script of the player's actions, separated by blanks: "@N" clicks the label of square N,
-// "<Tab>", "<Left>", "<Del>", "<Shift>" and "^V" press and release those keys, anything else is
-// typed character by character.
+// "<Tab>", "<Left>", "<Del>", "<Shift>" and "^V" press and release those keys, "~xy" hands the
+// characters xy over as composed (a dead key's or an input method's), anything else is typed
+// character by character.
 void play(const GameFixture& game, const QString& script)
 {
     for (const QString& token : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -30,6 +31,8 @@ void play(const GameFixture& game, const QString& script)
             game.typeKey(Qt::Key_Shift, QString());
         else if (token == QLatin1String("^V"))
             game.typeKey(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        else if (token.startsWith(QLatin1Char('~')))
+            game.compose(token.mid(1));
         else
             game.typeCharacters(token);
     }
@@ -87,6 +90,8 @@ void TestHiddenPicture::trigger_data()
     row("begun, focus away and back, whole", Game, "@41 QKA @40 @41 " + HiddenPictureWord, true);
     row("second click on the centre square", Game, QStringLiteral("@41 QKA @41 VEQS"), true);
     row("keys without a character between", Game, QStringLiteral("@41 QK <Left> AV <Shift> EQ <Del> S"), true);
+    row("last character composed", Game, QStringLiteral("@41 QKAVEQ ~S"), true);
+    row("composed stray character inside", Game, QStringLiteral("@41 QKA ~\u00e9 VEQS"), false);
     row("another square", Game, "@40 " + HiddenPictureWord, false);
     row("centre square a given", CentreGiven, "@41 " + HiddenPictureWord, false);
     row("before any game", NoGame, "@41 " + HiddenPictureWord, false);

@@ -1,13 +1,17 @@
-// The colours of the main window's captioned labels, role by role: a label shares its design's
-// look, and must show every colour a plain label given only the designed colours would show,
-// whatever palette the application gives labels.
+// How the main window's captioned labels look: their colours role by role (a label shares its
+// design's look, and must show every colour a plain label given only the designed colours would
+// show, whatever palette the application gives labels), their fonts, bold that is drawn bold,
+// digits set in the middle of their squares, and a disabled caption greyed as the platform does.
 
 #include "gamefixture.h"
+#include "glyphshape.h"
 
+#include "board/clock.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/layout.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QtTest>
 
@@ -20,6 +24,10 @@ struct DesignedColours {
     std::uint32_t text;                // 0xBBGGRR, as designed
     std::optional<std::uint32_t> fill; // the selection's fill of a square
 };
+
+// The target platform's disabled caption: grey text over a white copy.
+const QColor DisabledGrey = QColor::fromRgb(0x80, 0x80, 0x80);
+const QColor DisabledEtch = Qt::white;
 
 // Written out from the window design.
 const DesignedColours Labels[] = {
@@ -46,6 +54,95 @@ QPalette themeLabelPalette()
     return palette;
 }
 
+struct DesignedFont {
+    const char* name;
+    const char* family;
+    int pixels;   // the designed points at 96 dots per inch
+    bool bold;
+    Qt::Alignment align;
+};
+
+// Written out from the window design: 8.25 pt is 11 pixels, 9.75 pt 13, 20.25 pt 27.
+const DesignedFont Fonts[] = {
+    {"lbl1", "Arial Black", 27, false, Qt::AlignHCenter},
+    {"lbl81", "Arial Black", 27, false, Qt::AlignHCenter},
+    {"lblNumbersLeft", "Tahoma", 11, true, Qt::AlignLeft},
+    {"lblTime", "Tahoma", 11, true, Qt::AlignLeft},
+    {"lblLevel", "Tahoma", 11, true, Qt::AlignHCenter},
+    {"lblLeft", "Tahoma", 11, true, Qt::AlignLeft},
+    {"lblvl", "Tahoma", 11, true, Qt::AlignLeft},
+    {"Label5", "Tahoma", 11, true, Qt::AlignLeft},
+    {"lblPlay", "Arial Black", 13, true, Qt::AlignLeft},
+    {"Label3", "MS Sans Serif", 11, true, Qt::AlignLeft},
+    {"lblSvårighetsgrad", "MS Sans Serif", 11, true, Qt::AlignLeft},
+    {"Label2", "MS Sans Serif", 11, true, Qt::AlignLeft},
+    {"Label4", "MS Sans Serif", 11, true, Qt::AlignLeft},
+};
+
+double inkOf(const QImage& image)
+{
+    double total = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            total += glyphshape::ink(image.pixel(x, y));
+    return total;
+}
+
+// Rows (or columns) left blank on each side of the ink painted on white.
+struct Margins {
+    int before = -1; // -1: no ink at all
+    int after = -1;
+};
+
+Margins blankMargins(const QImage& image, Qt::Orientation along)
+{
+    const bool rows = along == Qt::Vertical;
+    const int slices = rows ? image.height() : image.width();
+    const int length = rows ? image.width() : image.height();
+    constexpr double Faint = 0.1; // anti-aliased haze at a glyph's edge is no ink
+    Margins margins;
+    for (int s = 0; s < slices; ++s) {
+        bool inked = false;
+        for (int i = 0; i < length && !inked; ++i)
+            inked = glyphshape::ink(rows ? image.pixel(i, s) : image.pixel(s, i)) > Faint;
+        if (!inked)
+            continue;
+        if (margins.before < 0)
+            margins.before = s;
+        margins.after = slices - 1 - s;
+    }
+    return margins;
+}
+
+bool isColoured(QRgb pixel)
+{
+    constexpr int Tint = 24; // more than a grey's rounding
+    return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)})
+        > Tint;
+}
+
+struct Tints {
+    int coloured = 0; // pixels of any hue
+    int dark = 0;     // pixels about as dark as the platform's grey, or darker
+    int light = 0;    // pixels near white
+};
+
+Tints tintsOf(const QImage& image)
+{
+    Tints tints;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            tints.coloured += isColoured(pixel);
+            tints.dark += qGray(pixel) <= 0x90;
+            tints.light += qGray(pixel) >= 0xE0;
+        }
+    }
+    return tints;
+}
+
+enum class PauseKeyState { StartUp, Running, Paused, Stopped };
+
 } // namespace
 
 class TestLabelLook : public QObject {
@@ -54,6 +151,16 @@ private slots:
     void initTestCase() { registerGameFonts(); }
     void everyRoleAsAPlainLabelWouldShow_data();
     void everyRoleAsAPlainLabelWouldShow();
+    void fontsAsDesigned_data();
+    void fontsAsDesigned();
+    void boldCaptionsAreBold_data();
+    void boldCaptionsAreBold();
+    void squareDigitsSitInTheMiddle_data();
+    void squareDigitsSitInTheMiddle();
+    void disabledPauseKeyIsGreyed_data();
+    void disabledPauseKeyIsGreyed();
+    void bareLabelsDrawNothing_data();
+    void bareLabelsDrawNothing();
 };
 
 void TestLabelLook::everyRoleAsAPlainLabelWouldShow_data()
@@ -86,9 +193,13 @@ void TestLabelLook::everyRoleAsAPlainLabelWouldShow()
     const auto* label = form.findChild<QLabel*>(name);
     QVERIFY(label);
     // Qt's own way: only the designed roles set, the rest from the label's natural palette.
+    // Disabled, a caption is greyed and etched as the platform draws it, whatever its colour.
     QLabel plain(&form);
     QPalette designed;
-    designed.setColor(QPalette::WindowText, text);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        designed.setColor(group, QPalette::WindowText, text);
+    designed.setColor(QPalette::Disabled, QPalette::WindowText, DisabledGrey);
+    designed.setColor(QPalette::Disabled, QPalette::Light, DisabledEtch);
     if (fill.isValid())
         designed.setColor(QPalette::Window, fill);
     plain.setPalette(designed);
@@ -104,6 +215,171 @@ void TestLabelLook::everyRoleAsAPlainLabelWouldShow()
                                     .arg(label->palette().color(g, r).name(), plain.palette().color(g, r).name())));
         }
     }
+}
+
+void TestLabelLook::fontsAsDesigned_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("align");
+    for (const DesignedFont& font : Fonts)
+        QTest::newRow(font.name) << QString::fromUtf8(font.name) << QString::fromLatin1(font.family) << font.pixels
+                                 << font.bold << int(font.align);
+}
+
+// The family keeps the designed name whatever face draws it.
+void TestLabelLook::fontsAsDesigned()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(int, align);
+
+    GameFixture game;
+    const auto* label = game.control<QLabel>(name);
+    QVERIFY(label);
+    const QFont font = label->font();
+    QCOMPARE(font.family(), family);
+    QCOMPARE(font.pixelSize(), pixels);
+    // Arial Black has one weight, a black one; where it is missing its stand-in is drawn black.
+    const bool standIn = family == QLatin1String("Arial Black") && !QFontDatabase::families().contains(family);
+    QCOMPARE(font.weight(), standIn ? QFont::Black : bold ? QFont::Bold : QFont::Normal);
+    QVERIFY(!font.italic());
+    QVERIFY(!font.underline());
+    QVERIFY(!font.strikeOut());
+    QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
+    QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), int(Qt::AlignTop));
+}
+
+void TestLabelLook::boldCaptionsAreBold_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const DesignedFont& font : Fonts) {
+        if (font.bold && QLatin1String(font.family) != QLatin1String("Arial Black"))
+            QTest::newRow(font.name) << QString::fromUtf8(font.name);
+    }
+}
+
+// The same caption painted by the same label in its bold font and then in the regular weight:
+// a face without a real bold draws both alike.
+void TestLabelLook::boldCaptionsAreBold()
+{
+    QFETCH(QString, name);
+    constexpr double BoldInk = 1.25; // a real bold inks a quarter more at the least
+
+    GameFixture game;
+    auto* label = game.control<QLabel>(name);
+    QVERIFY(label);
+    QVERIFY(!label->text().isEmpty());
+    const double bold = inkOf(glyphshape::paintOnWhite(*label));
+    QFont regular = label->font();
+    regular.setBold(false);
+    label->setFont(regular);
+    const double plain = inkOf(glyphshape::paintOnWhite(*label));
+
+    QVERIFY(plain > 0);
+    QVERIFY2(bold >= BoldInk * plain, qPrintable(QStringLiteral("bold %1, regular %2").arg(bold).arg(plain)));
+}
+
+void TestLabelLook::squareDigitsSitInTheMiddle_data()
+{
+    QTest::addColumn<int>("square");
+    QTest::newRow("square 1, 41 by 41") << 1;
+    QTest::newRow("square 3, 40 wide") << 3;
+    QTest::newRow("square 19, 40 high") << 19;
+    QTest::newRow("square 81, 40 by 40") << 81;
+}
+
+// Every digit leaves as much room above it as below it in its square, and about as much on
+// either side.
+void TestLabelLook::squareDigitsSitInTheMiddle()
+{
+    QFETCH(int, square);
+    constexpr int Slack = 1;       // pixels; an odd leftover has to go one way
+    constexpr int SideSlack = 3;   // a digit's ink is not centred in its advance
+
+    GameFixture game;
+    Board& board = game.board();
+    QLabel* label = board.label(square);
+    for (int digit = 1; digit <= 9; ++digit) {
+        board.setText(square, QString::number(digit));
+        const QImage painted = glyphshape::paintOnWhite(*label);
+        const Margins rows = blankMargins(painted, Qt::Vertical);
+        const Margins columns = blankMargins(painted, Qt::Horizontal);
+        const QString where = QStringLiteral("digit %1: %2 rows above, %3 below, %4 columns left, %5 right")
+                                  .arg(digit).arg(rows.before).arg(rows.after).arg(columns.before).arg(columns.after);
+        QVERIFY2(rows.before > 0 && rows.after > 0, qPrintable(where));
+        QVERIFY2(std::abs(rows.before - rows.after) <= Slack, qPrintable(where));
+        QVERIFY2(std::abs(columns.before - columns.after) <= SideSlack, qPrintable(where));
+    }
+}
+
+void TestLabelLook::disabledPauseKeyIsGreyed_data()
+{
+    QTest::addColumn<PauseKeyState>("state");
+    QTest::addColumn<bool>("greyed");
+    QTest::newRow("start-up, disabled") << PauseKeyState::StartUp << true;
+    QTest::newRow("running") << PauseKeyState::Running << false;
+    QTest::newRow("paused") << PauseKeyState::Paused << false;
+    QTest::newRow("stopped, disabled") << PauseKeyState::Stopped << true;
+}
+
+// Disabled, the key shows no colour: its caption is grey, over a light copy that shows against
+// a dark ground as the etched look of the platform. Enabled, it is green and nothing light.
+void TestLabelLook::disabledPauseKeyIsGreyed()
+{
+    QFETCH(PauseKeyState, state);
+    QFETCH(bool, greyed);
+
+    GameFixture game;
+    QVERIFY(game.show());
+    Clock& clock = game.form->clock();
+    if (state != PauseKeyState::StartUp)
+        clock.StartClock(0);
+    if (state == PauseKeyState::Paused)
+        game.clickOn(QStringLiteral("lblPlay"));
+    if (state == PauseKeyState::Stopped)
+        clock.StopClock();
+    HotLabel* key = clock.pauseKey();
+    QCOMPARE(key->isEnabled(), !greyed);
+
+    const Tints onWhite = tintsOf(glyphshape::paintOnWhite(*key));
+    const Tints onBlack = tintsOf(glyphshape::paintOn(*key, Qt::black));
+    const QString seen = QStringLiteral("on white %1 coloured, %2 dark; on black %3 light")
+                             .arg(onWhite.coloured).arg(onWhite.dark).arg(onBlack.light);
+    QVERIFY2((onWhite.coloured > 0) == !greyed, qPrintable(seen));
+    QVERIFY2(onWhite.dark > 0, qPrintable(seen));
+    QVERIFY2((onBlack.light > 0) == greyed, qPrintable(seen));
+}
+
+void TestLabelLook::bareLabelsDrawNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    for (const char* name : {"cmdPrint", "lblHandle", "lbl41"}) {
+        for (const bool enabled : {true, false})
+            QTest::addRow("%s, %s", name, enabled ? "enabled" : "disabled") << QString::fromLatin1(name) << enabled;
+    }
+}
+
+// Hot areas and empty squares leave the picture beneath untouched, enabled or not.
+void TestLabelLook::bareLabelsDrawNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    GameFixture game;
+    auto* label = game.control<QLabel>(name);
+    QVERIFY(label);
+    QVERIFY(label->text().isEmpty());
+    label->setEnabled(enabled);
+    const QColor ground = QColor::fromRgb(0x40, 0x60, 0x80);
+    const QImage painted = glyphshape::paintOn(*label, ground);
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x)
+            QCOMPARE(painted.pixel(x, y), ground.rgb());
 }
 
 QTEST_MAIN(TestLabelLook)

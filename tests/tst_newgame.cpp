@@ -301,6 +301,30 @@ private slots:
         QCOMPARE(boardFaults(form()), QStringList{});
     }
 
+    // Every square can be drawn as a clue, the first and the last of the board too.
+    void cluesReachEveryCorner_data()
+    {
+        QTest::addColumn<QList<int>>("plan");
+        QTest::newRow("square 81") << QList<int>{81};
+        QTest::newRow("square 1") << QList<int>{1};
+        QTest::newRow("the four corners") << QList<int>{9, 81, 1, 73};
+    }
+
+    void cluesReachEveryCorner()
+    {
+        QFETCH(QList<int>, plan);
+        m_random->steerNextGame(plan);
+        GameWatch watch(form());
+
+        newGame().cmdNew_Click();
+
+        QCOMPARE(watch.reveals.mid(0, plan.size()), plan);
+        for (int n : plan)
+            QVERIFY(board().isGiven(n));
+        QCOMPARE(givenSquares(board()).size(), MediumGivens);
+        QCOMPARE(boardFaults(form()), QStringList{});
+    }
+
     void newGameKeyShowsNoticeThenTickMakesTheGame()
     {
         GameWatch watch(form());

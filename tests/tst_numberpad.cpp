@@ -168,11 +168,8 @@ void TestNumberPad::keyWritesIntoFocusedSquare()
     QFETCH(int, changes);
 
     GameFixture game;
-    QVERIFY(game.showInGame());
+    QVERIFY(game.showInSquare(Square, start));
     Board& board = game.board();
-    board.setText(Square, start);
-    game.clickSquare(Square);
-    QCOMPARE(focusedSquare(board), Square);
     const QStringList before = texts(board);
     const int counter = counterCaption(board).toInt();
     QSignalSpy changed(&board, &Board::squareChanged);

@@ -185,7 +185,7 @@ void TestPictures::pencilIsTransparentWithSolidTip()
 // the same pixels in the same format.
 void TestPictures::builtInPicturesAreTheDrawnFiles()
 {
-    const QDir drawn(QStringLiteral(SUDOKU_PICTURE_DIR));
+    const QDir drawn(QStringLiteral(PICTURES_DIR));
     const QStringList files = drawn.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     QVERIFY(files.contains(QStringLiteral("background.png")));
     const QStringList builtIn = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);

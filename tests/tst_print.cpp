@@ -1,16 +1,21 @@
 // The printed puzzle: one clean page with the name and the grid, givens darker than the player's
-// entries, only real digits printed; and a print key that never ends or changes the game.
+// entries, only real digits printed; a print key that prints the board as it stands and never
+// ends or changes the game; a document named after the game before the print dialog opens.
 // Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
 
 #include "gamefixture.h"
+#include "grids.h"
 
 #include "app/boardsnapshot.h"
+#include "app/dialogprinter.h"
 #include "app/puzzleprint.h"
 #include "board/board.h"
+#include "generator/newgame.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -36,7 +41,7 @@ constexpr int RimPixels = 2;
 
 // Two 81-character boards, row by row: a digit where the square holds one, '.' elsewhere; a
 // square is a given or an entry, never both.
-PuzzleSheet sheetFrom(const char* givens, const char* entries)
+PuzzleSheet sheetFrom(std::string_view givens, std::string_view entries)
 {
     PuzzleSheet sheet;
     for (int n = 1; n <= SquareCount; ++n) {
@@ -50,15 +55,6 @@ PuzzleSheet sheetFrom(const char* givens, const char* entries)
     return sheet;
 }
 
-const char* const SampleGivens = "5...7...."
-                                 "6..195..."
-                                 ".98....6."
-                                 "8...6...3"
-                                 "4..8.3..1"
-                                 "7...2...6"
-                                 ".6....28."
-                                 "...419..5"
-                                 "....8..79";
 const char* const SampleEntries = ".34......"
                                   "........."
                                   "1........"
@@ -225,7 +221,10 @@ private slots:
     void unwritableFileFails();
     void printKeyPrintsAndGameGoesOn_data();
     void printKeyPrintsAndGameGoesOn();
+    void printKeyPrintsTheBoardAsItIs();
     void snapshotCopiesEverySquare();
+    void documentIsNamedBeforeTheDialog_data();
+    void documentIsNamedBeforeTheDialog();
 };
 
 void TestPrint::gridAndHeading_data()
@@ -412,6 +411,78 @@ void TestPrint::printKeyPrintsAndGameGoesOn()
     // The game goes on: the next click prints again.
     game.clickAt(key);
     QCOMPARE(game.printer->calls, 2);
+}
+
+// A game with givens and the player's entries: each square reaches the printer with its text
+// and whether it is a given, as the board holds them when the key is pressed.
+void TestPrint::printKeyPrintsTheBoardAsItIs()
+{
+    constexpr int MediumGivens = 26;
+    GameFixture game;
+    QVERIFY(game.show());
+    game.form->newGame().cmdNew_Click();
+    const Board& board = game.board();
+    QList<int> open;
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (!board.isGiven(n))
+            open << n;
+    }
+    QCOMPARE(open.size(), SquareCount - MediumGivens);
+    const QStringList typed{QStringLiteral("7"), QStringLiteral("3")};
+    for (int i = 0; i < typed.size(); ++i) {
+        game.clickSquare(open[i]);
+        game.typeCharacters(typed[i]);
+    }
+
+    game.clickOn(QStringLiteral("cmdPrint"));
+
+    QCOMPARE(game.printer->calls, 1);
+    const PuzzleSheet& sheet = game.printer->lastSheet;
+    int givens = 0;
+    for (int n = 1; n <= SquareCount; ++n) {
+        const PrintedSquare& square = sheet.square(n);
+        QCOMPARE(square.given, board.isGiven(n));
+        if (square.given) {
+            ++givens;
+            QCOMPARE(square.text, QString::number(game.form->solution()(n)));
+        } else {
+            const qsizetype entry = open.indexOf(n);
+            QCOMPARE(square.text, entry < typed.size() ? typed[entry] : QString());
+        }
+    }
+    QCOMPARE(givens, MediumGivens);
+}
+
+void TestPrint::documentIsNamedBeforeTheDialog_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("printed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The print dialog takes the file name it offers from the document's name, so the name must be
+// on the printer when the dialog is asked; a cancelled dialog prints nothing.
+void TestPrint::documentIsNamedBeforeTheDialog()
+{
+    QFETCH(bool, confirmed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("chosen.pdf"));
+    QString nameWhenAsked;
+    int asked = 0;
+    DialogPrinter printer(nullptr, [&](QPrinter& chosen, QWidget*) {
+        ++asked;
+        nameWhenAsked = chosen.docName();
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(path);
+        return confirmed;
+    });
+
+    QCOMPARE(printer.print(sheetFrom(SampleGivens, SampleEntries)), confirmed);
+
+    QCOMPARE(asked, 1);
+    QCOMPARE(nameWhenAsked, QStringLiteral("Orvanel Sudoku"));
+    QCOMPARE(QFile::exists(path), confirmed);
 }
 
 void TestPrint::snapshotCopiesEverySquare()

@@ -2,6 +2,7 @@
 #include "generator/generationobserver.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
+#include "grids.h"
 #include "scriptedrandom.h"
 
 #include <QStringList>
@@ -17,22 +18,14 @@ namespace {
 
 constexpr int Side = 9;
 constexpr int BoxSide = 3;
-constexpr int SquareDraws = SquareTryLimit - 1; // draws a square makes before it gives up
-constexpr int RowAttempts = RowTryLimit - 1;    // attempts a row gets before it gives up
+// Written out, not taken from the generator, so that a changed limit fails here: a square gives
+// up after 19 draws, a row after 29 attempts.
+constexpr int SquareDraws = 19;
+constexpr int RowAttempts = 29;
 // The first square of row 2 whose escape repeats the row instead of starting the grid again.
 constexpr int FirstRepeatingSquareOfRow2 = 14;
 
-// A complete grid: scripting its digits in square order fills squares without a redraw.
-constexpr std::string_view Grid = "123456789"
-                                  "456789123"
-                                  "789123456"
-                                  "234567891"
-                                  "567891234"
-                                  "891234567"
-                                  "345678912"
-                                  "678912345"
-                                  "912345678";
-
+// Scripting Grid's digits in square order fills squares without a redraw.
 int gridDigit(int n) { return Grid[static_cast<std::size_t>(n - 1)] - '0'; }
 std::string_view gridSquares(int first, int last) { return Grid.substr(first - 1, last - first + 1); }
 int rowOf(int n) { return (n - 1) / Side + 1; }
@@ -44,14 +37,6 @@ std::string toText(const Solution& solution)
     for (int n = 1; n <= Solution::SquareCount; ++n)
         text += static_cast<char>('0' + solution(n));
     return text;
-}
-
-Solution fromText(std::string_view digits)
-{
-    Solution solution;
-    for (int n = 1; n <= static_cast<int>(digits.size()); ++n)
-        solution(n) = static_cast<std::int16_t>(digits[static_cast<std::size_t>(n - 1)] - '0');
-    return solution;
 }
 
 // Every row, column and box holds each digit 1 to 9 once.
@@ -335,7 +320,7 @@ void TestSolutionGrid::firstRowRedrawsWithoutLimit()
 
     ScriptedRandom random;
     random.appendDigits(script.toStdString());
-    Solution solution = fromText(previous.toStdString());
+    Solution solution = solutionOf(previous.toStdString());
     EventLog log(random, solution);
     GenerateSolution(solution, random, &log);
 

@@ -6,15 +6,27 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class QPrinter;
+
 class DialogPrinter : public PuzzlePrinter {
 public:
-    // parent: the window the dialog belongs to; may go away before a print.
-    explicit DialogPrinter(QWidget* parent);
+    // Lets the player choose and set up the printer; true to print. parent may be null.
+    using Confirm = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
-    // Opens the print dialog (modal; the game's timers go on meanwhile) and prints one page
-    // when the player confirms it. A cancelled dialog prints nothing.
+    // parent: the window the dialog belongs to; may go away before a print. confirm: the
+    // system's print dialog unless a test stands in for it.
+    explicit DialogPrinter(QWidget* parent, Confirm confirm = confirmInPrintDialog);
+
+    // Names the document, lets the player confirm (the print dialog is modal; the game's timers
+    // go on meanwhile) and prints one page. A cancelled dialog prints nothing.
     bool print(const PuzzleSheet& sheet) override;
+
+    // The system's print dialog, for one page.
+    static bool confirmInPrintDialog(QPrinter& printer, QWidget* parent);
 
 private:
     QPointer<QWidget> m_parent;
+    Confirm m_confirm;
 };

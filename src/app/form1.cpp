@@ -15,17 +15,20 @@
 #include "board/clock.h"
 #include "board/pencilpointer.h"
 #include "checking/autocheck.h"
+#include "checking/checking.h"
 #include "common/clockseededrandom.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 #include "numberpad/numberpad.h"
+#include "savedgames/qtfiledialogs.h"
+#include "savedgames/savedgames.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
@@ -37,6 +40,10 @@ Form1::Form1(GameServices services)
         m_services.printer = std::make_shared<DialogPrinter>(this);
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
+    if (!m_services.fileDialogs)
+        m_services.fileDialogs = std::make_shared<QtFileDialogs>(this);
+    if (!m_services.tellPlayer)
+        m_services.tellPlayer = [this](const QString& text) { QMessageBox::warning(this, windowTitle(), text); };
 
     // The window opens on the primary screen (showCentred). Told so before any control is built,
     // each control's font takes that screen's resolution at once, instead of looking for the
@@ -51,15 +58,18 @@ Form1::Form1(GameServices services)
     m_levelMenu = new LevelMenu(this, *m_hover);
     m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
-    m_autoCheck = new AutoCheck(this);
+    m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
     m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
     m_numberPad = new NumberPad(*m_hover, *m_board);
+    m_savedGames = new SavedGames(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.fileDialogs,
+                                  m_services.tellPlayer);
 
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));
     // Runs inside every write of a square, after its label and the counter.
-    connect(m_board, &Board::squareChanged, m_autoCheck, &AutoCheck::AutoCheckSolution, Qt::DirectConnection);
+    connect(m_board, &Board::squareChanged, &m_checking->autoCheck(), &AutoCheck::AutoCheckSolution,
+            Qt::DirectConnection);
 
     const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
@@ -151,11 +161,7 @@ void Form1::Form_Load()
 
 void Form1::showCentred()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    moveToScreenCentre();
     show();
     // Without a window manager nothing else makes the new window active, and its controls would
     // take no focus until the first click.

@@ -8,6 +8,7 @@
 #include "controlkit/windowslot.h"
 #include "common/randomsource.h"
 #include "common/solution.h"
+#include "savedgames/filedialogs.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -17,14 +18,15 @@
 #include <memory>
 #include <unordered_map>
 
-class AutoCheck;
 class Board;
+class Checking;
 class Clock;
 class HotLabel;
 class HoverPictures;
 class LevelMenu;
 class NewGame;
 class NumberPad;
+class SavedGames;
 class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
@@ -32,6 +34,9 @@ struct GameServices {
     std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
     std::shared_ptr<PuzzlePrinter> printer; // the print key's printer; by default the system's print dialog
     std::shared_ptr<RandomSource> random;   // every random choice; by default seeded from the clock
+    std::shared_ptr<FileDialogs> fileDialogs; // the load and save keys' dialogs; by default Qt's own
+    // A short message the player must acknowledge; by default a message box over the window.
+    std::function<void(const QString&)> tellPlayer;
 };
 
 class Form1 : public SkinnedWindow {
@@ -49,7 +54,8 @@ public:
     Board& board() const { return *m_board; }
     NewGame& newGame() const { return *m_newGame; }
     NumberPad& numberPad() const { return *m_numberPad; }
-    AutoCheck& autoCheck() const { return *m_autoCheck; }
+    Checking& checking() const { return *m_checking; }
+    SavedGames& savedGames() const { return *m_savedGames; }
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
@@ -86,7 +92,8 @@ private:
     Board* m_board = nullptr;
     NewGame* m_newGame = nullptr;
     NumberPad* m_numberPad = nullptr;
-    AutoCheck* m_autoCheck = nullptr;
+    Checking* m_checking = nullptr;
+    SavedGames* m_savedGames = nullptr;
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;

@@ -98,7 +98,7 @@ void Board::setDigitColor(int n, std::uint32_t bgr)
     if (caption->palette().color(QPalette::WindowText) == colour)
         return;
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    setCaptionColor(palette, colour);
     caption->setPalette(palette);
 }
 

@@ -1,13 +1,17 @@
 #include "checking/autocheck.h"
 
+#include "board/board.h"
+#include "checking/boardcheck.h"
+#include "checking/checkingdesign.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/optionbox.h"
-#include "checking/checkingdesign.h"
 
 #include <QCheckBox>
 
-AutoCheck::AutoCheck(QWidget* form)
+AutoCheck::AutoCheck(QWidget* form, const Board& board, const Solution& solution)
     : QObject(form)
+    , m_board(board)
+    , m_solution(solution)
 {
     m_box = makeOptionBox(form, "chkAutoCheck", AutoCheckBoxPlace);
     auto* caption = new HotLabel(form, AutoCheckCaptionDesign);
@@ -16,7 +20,16 @@ AutoCheck::AutoCheck(QWidget* form)
 
 void AutoCheck::AutoCheckSolution()
 {
-    // The comparison with the solution and the result window join the game with the check key.
+    // Only a tick switches it on; the greyed third state does not.
+    if (m_box->checkState() != Qt::Checked)
+        return;
+    // The input boxes' texts, not the captions: a blank is a filled square here.
+    for (int n = 1; n <= SquareCount; ++n) {
+        if (m_board.text(n).isEmpty())
+            return;
+    }
+    if (BoardMatchesSolution(m_board, m_solution) == BoardMatch::Correct)
+        emit boardSolved();
 }
 
 void AutoCheck::Label4_Click()

@@ -10,6 +10,7 @@ inline constexpr LabelDesign AutoCheckCaptionDesign{
     "Label4", {7560, 6240, 1215, 615}, "Auto Check Solution", {"MS Sans Serif", 8.25, true}, 0xC0C0C0};
 
 inline constexpr Twips ResultClientArea{0, 0, 7050, 3015};
+inline constexpr std::uint32_t ResultBackColor = 0x0000FF; // under the picture
 inline constexpr QSize ResultPixels{470, 201};
 inline constexpr std::string_view CorrectCaption = "Your solution is correct!";
 inline constexpr std::string_view IncorrectCaption = "Your solution is incorrect!";

@@ -4,16 +4,25 @@
 #include "controlkit/pictures.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
 constexpr double PointsPerInch = 72.0;
 constexpr double DesignDotsPerInch = 96.0;
+
+// Arial Black's ascent, 2254 of its 2048 units to the em: a caption's baseline lies this far
+// below its label's top. The stand-ins' ascents are smaller and would set the digits high.
+constexpr double ArialBlackAscentEm = 2254.0 / 2048.0;
+const QString ArialBlack = QStringLiteral("Arial Black");
 
 // Typefaces the game names; where one is missing, a symbol caption is drawn as its shape.
 enum class Symbol { None, PlayTriangle, DownArrow };
@@ -34,6 +43,21 @@ bool familyInstalled(const QString& family)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
+bool arialBlackInstalled()
+{
+    static const bool installed = familyInstalled(ArialBlack);
+    return installed;
+}
+
+// How far a caption in this font is moved down so that a stand-in's baseline lies where the
+// designed face's would: the labels keep their designed places, their captions their height.
+int standInDrop(const QFont& font)
+{
+    if (font.family() != ArialBlack || arialBlackInstalled())
+        return 0;
+    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(font).ascent()));
+}
+
 Symbol symbolToDraw(const QLabel& label)
 {
     for (const auto& fallback : SymbolFallbacks) {
@@ -43,6 +67,11 @@ Symbol symbolToDraw(const QLabel& label)
     }
     return Symbol::None;
 }
+
+// The target platform's colours for a disabled caption: grey, over a light copy one pixel down
+// and to the right, as if etched into the window.
+constexpr std::uint32_t DisabledTextColor = 0x808080;
+constexpr std::uint32_t DisabledEtchColor = 0xFFFFFF;
 
 void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColor& color)
 {
@@ -62,6 +91,20 @@ void drawSymbol(QPainter& painter, Symbol symbol, const QRectF& box, const QColo
     path.closeSubpath();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(path, color);
+}
+
+// The caption, or the symbol standing in for it, in one colour within box.
+void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QRect& box, const QColor& color)
+{
+    if (symbol != Symbol::None) {
+        drawSymbol(painter, symbol, box, color);
+        return;
+    }
+    // Laid out as QLabel lays out a plain caption.
+    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment())
+        | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    painter.setPen(color);
+    painter.drawText(box, flags, label.text());
 }
 
 } // namespace
@@ -129,8 +172,10 @@ void HotLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void HotLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    // The second press of a double click is a press as well, so a quick second click still clicks.
-    mousePressEvent(event);
+    // The second press of a double click is the double click alone: its release clicks nothing,
+    // or a quick second click on a key would undo or repeat the first.
+    m_pressed = false;
+    event->accept();
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }
@@ -147,6 +192,8 @@ void HotLabel::changeEvent(QEvent* event)
     // A disabled label takes no mouse input: the control beneath it gets the mouse instead.
     if (event->type() == QEvent::EnabledChange)
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    if (event->type() == QEvent::FontChange)
+        setContentsMargins(0, standInDrop(font()), 0, 0);
     QLabel::changeEvent(event);
 }
 
@@ -158,12 +205,16 @@ void HotLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
         return;
     const Symbol symbol = symbolToDraw(*this);
-    if (symbol == Symbol::None) {
+    if (symbol == Symbol::None && (isEnabled() || text().isEmpty())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this); // the background, where the label has one, is already painted
-    drawSymbol(painter, symbol, contentsRect(), palette().color(QPalette::WindowText));
+    const QRect box = contentsRect();
+    // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
+    if (!isEnabled())
+        drawCaption(painter, *this, symbol, box.translated(1, 1), palette().color(QPalette::Disabled, QPalette::Light));
+    drawCaption(painter, *this, symbol, box, palette().color(QPalette::WindowText));
 }
 
 QFont gameFont(const FontDesign& design)
@@ -173,8 +224,7 @@ QFont gameFont(const FontDesign& design)
     font.setPixelSize(qRound(design.points * DesignDotsPerInch / PointsPerInch));
     font.setBold(design.bold);
     // The heavy face stands in where the machine has no "Arial Black".
-    static const bool arialBlackInstalled = familyInstalled(QStringLiteral("Arial Black"));
-    if (design.family == "Arial Black" && !arialBlackInstalled)
+    if (design.family == "Arial Black" && !arialBlackInstalled())
         font.setWeight(QFont::Black);
     return font;
 }
@@ -191,23 +241,36 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
     // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
     // draws only with its text colour (and its fill, where the board gives it one).
     LabelLook look{gameFont(font), QApplication::palette("QLabel")};
-    look.palette.setColor(QPalette::WindowText, gameColor(color));
+    setCaptionColor(look.palette, gameColor(color));
+    look.palette.setColor(QPalette::Disabled, QPalette::WindowText, gameColor(DisabledTextColor));
+    look.palette.setColor(QPalette::Disabled, QPalette::Light, gameColor(DisabledEtchColor));
     look.palette.setResolveMask(~QPalette::ResolveMask(0));
     return look;
 }
 
+void setCaptionColor(QPalette& palette, const QColor& color)
+{
+    // The disabled group keeps its grey: a disabled caption shows no colour of its own.
+    palette.setColor(QPalette::Active, QPalette::WindowText, color);
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, color);
+}
+
 void registerGameFonts()
 {
-    // Debian's fonts-wine ships these faces outside fontconfig's path.
-    const QDir wineFonts(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf", "webdings.ttf"}) {
-        const QString path = wineFonts.filePath(QString::fromLatin1(file));
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    // Debian's fonts-wine ships Webdings outside fontconfig's path. Its Tahoma and MS Sans Serif
+    // are left out on purpose: that Tahoma's bold has no more ink than its regular, and that
+    // MS Sans Serif is a bitmap face with no bold at all, so every bold caption came out thin.
+    const QString webdings = QStringLiteral("/usr/share/wine/fonts/webdings.ttf");
+    if (QFile::exists(webdings))
+        QFontDatabase::addApplicationFont(webdings);
     const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
-    for (const char* family : {"Arial Black", "Tahoma", "MS Sans Serif", "Imprint MT Shadow"}) {
+    // The captions' faces go to a smooth sans with a real bold, first the one as narrow as they
+    // are, so that every caption keeps to its label.
+    const QStringList captionSans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const std::pair<const char*, const QStringList&> standIns[] = {
+        {"Arial Black", sans}, {"Tahoma", captionSans}, {"MS Sans Serif", captionSans}, {"Imprint MT Shadow", sans}};
+    for (const auto& [family, faces] : standIns) {
         if (!familyInstalled(QString::fromLatin1(family)))
-            QFont::insertSubstitutions(QString::fromLatin1(family), sans);
+            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
     }
 }

@@ -55,6 +55,9 @@ private:
 // machine substitutes another face for it.
 QFont gameFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
+// A label's look: the design's font and colour; disabled, it is greyed as the platform greys it.
 LabelLook labelLook(const FontDesign& font, std::uint32_t color);
+// Gives a label's palette its caption colour, leaving the disabled grey alone.
+void setCaptionColor(QPalette& palette, const QColor& color);
 // Makes the game's typefaces known where the machine has them, and maps the rest to close faces.
 void registerGameFonts();

@@ -3,7 +3,9 @@
 #include "controlkit/hotlabel.h"
 #include "controlkit/pictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -16,6 +18,15 @@ SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     setMouseTracking(true);
     // paintEvent covers every pixel, so Qt need not fill the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SkinnedWindow::moveToScreenCentre()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)

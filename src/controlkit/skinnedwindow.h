@@ -20,6 +20,9 @@ class SkinnedWindow : public QWidget {
 public:
     explicit SkinnedWindow(const WindowDesign& design);
 
+    // Places the window in the middle of the primary screen's free area.
+    void moveToScreenCentre();
+
 protected:
     // A move over the bare background: no control lies under the pointer.
     virtual void Form_MouseMove() {}

@@ -3,6 +3,7 @@
 #include "controlkit/inputstate.h"
 
 #include <QAccessible>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -13,6 +14,26 @@ bool isAltKey(const QKeyEvent& event)
 {
     const auto mods = event.modifiers();
     return (mods & Qt::AltModifier) && !(mods & Qt::ControlModifier);
+}
+
+// The code the keyboard rule reads for a character: its first UTF-16 unit, as a signed 16-bit
+// number (a character beyond U+FFFF gives its leading surrogate, a negative code).
+std::int16_t characterCode(const QString& character)
+{
+    return static_cast<std::int16_t>(character.at(0).unicode());
+}
+
+// The characters of a text, a surrogate pair kept as one.
+QStringList charactersOf(const QString& text)
+{
+    QStringList characters;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        characters << text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return characters;
 }
 
 } // namespace
@@ -43,7 +64,7 @@ bool SquareInput::yieldsCharacter(const QKeyEvent& event)
 void SquareInput::keyPressEvent(QKeyEvent* event)
 {
     if (yieldsCharacter(*event)) {
-        emit keyPress(static_cast<std::int16_t>(event->text().at(0).unicode()));
+        emit keyPress(characterCode(event->text()));
     } else if (isAltKey(*event) && !event->text().isEmpty()) {
         event->accept(); // nothing enters the box
         return;
@@ -58,6 +79,29 @@ void SquareInput::keyReleaseEvent(QKeyEvent* event)
     if (event->isAutoRepeat())
         return;
     emit keyUp(event->key(), shiftState(event->modifiers()));
+}
+
+void SquareInput::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        QLineEdit::inputMethodEvent(event); // a composition under way changes no text
+        return;
+    }
+    // The keys that made a composed character may already be up, or be released to another
+    // control: the release step comes with the character, so a composed non-digit never stays.
+    for (const QString& character : charactersOf(committed)) {
+        emit keyPress(characterCode(character));
+        QInputMethodEvent entry;
+        entry.setCommitString(character);
+        QLineEdit::inputMethodEvent(&entry);
+        emit keyUp(Qt::Key_unknown, 0);
+    }
+    if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QLineEdit::inputMethodEvent(&composing);
+    }
+    event->accept();
 }
 
 void SquareInput::focusInEvent(QFocusEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 // A square's input box as the keyboard rule meets it: a key press carries its character code
 // before the character enters the box, every key release is reported, and so are focus moves.
+// A character composed with a dead key, a compose sequence or an input method is a keystroke of
+// its own: its key press, its entry and a key release at once.
 
 #include "controlkit/layout.h"
 
@@ -25,6 +27,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -14,17 +14,18 @@ public:
     WindowDrag(QWidget* window, HotLabel* strip);
 
     // Called on a move over the strip with the left button held, (x, y) within the strip. The
-    // window manager moves the window where it offers to; otherwise the window is moved by hand
-    // until the button goes up.
+    // first such move after a press on the strip asks the window manager, once, to carry the
+    // window until the button goes up; where none offers to, every move moves it by hand.
     void follow(float x, float y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Grip { None, Pressed, ByWindowManager, ByHand };
 
     QWidget* m_window = nullptr;
     HotLabel* m_strip = nullptr;
-    bool m_byHand = false;
+    Grip m_grip = Grip::None;
     QPoint m_grabOffset;
 };

@@ -5,10 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+#include <utility>
+
 template <class Window>
 class WindowSlot {
 public:
-    WindowSlot() = default;
+    using Factory = std::function<Window*()>;
+
+    // make builds the window from its design; by default the window's own constructor does.
+    explicit WindowSlot(Factory make = [] { return new Window; })
+        : m_make(std::move(make))
+    {
+    }
     WindowSlot(const WindowSlot&) = delete;
     WindowSlot& operator=(const WindowSlot&) = delete;
     ~WindowSlot() { delete m_window.data(); }
@@ -16,7 +25,7 @@ public:
     Window* show()
     {
         if (!m_window) {
-            m_window = new Window;
+            m_window = m_make();
             m_window->setAttribute(Qt::WA_DeleteOnClose);
         }
         m_window->show();
@@ -29,5 +38,6 @@ public:
     Window* window() const { return m_window; }
 
 private:
+    Factory m_make;
     QPointer<Window> m_window;
 };
