@@ -25,7 +25,9 @@ std::unique_ptr<QWidget> buildReference()
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window->setFixedSize(WindowSize);
     auto* picture = new QLabel(window.get());
-    picture->setPixmap(QPixmap(picturePath(BackgroundPicture)));
+    // Made once and shared, as a picture read by file name comes from Qt's pixmap cache.
+    static const QPixmap background = QPixmap::fromImage(gamePicture(BackgroundPicture));
+    picture->setPixmap(background);
     picture->setGeometry(QRect(QPoint(), WindowSize));
     for (int i = 0; i < ReferenceLabels; ++i) {
         auto* label = new QLabel(QString::number(i % 10), window.get());

@@ -447,7 +447,7 @@ void TestChecking::firstFrameIsThePicture()
     ResultWindow* w = correctBoard ? g.correct() : g.incorrect();
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    const QImage background = QImage(picturePath(picture.toStdString())).convertToFormat(QImage::Format_RGB32);
+    const QImage background = gamePicture(picture.toStdString()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(background.size(), ResultPixels);
     QImage shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), ResultPixels);
@@ -455,7 +455,7 @@ void TestChecking::firstFrameIsThePicture()
 
     moveIn(w, centreOf(ResultCloseKeyPlace));
     shot = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage hover = QImage(picturePath(CloseHoverPicture)).convertToFormat(QImage::Format_RGB32);
+    const QImage hover = gamePicture(CloseHoverPicture).convertToFormat(QImage::Format_RGB32);
     const QRect hoverPlace = ResultCloseHoverPlace.toPixelRect();
     QCOMPARE(hover.size(), hoverPlace.size());
     QCOMPARE(differingPixels(shot, hover, hoverPlace), 0);

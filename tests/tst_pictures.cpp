@@ -1,6 +1,7 @@
 // The drawn pictures against the window designs: sizes, hover pictures that line up with the
 // keys they light up, a board whose lines lie in the gaps between the square labels, and the
-// pencil pointer's transparent ground and solid tip.
+// pencil pointer's transparent ground and solid tip. And the pictures as the game has them
+// built in, against the drawn files, pixel for pixel.
 
 #include "app/aboutdesign.h"
 #include "hover/hovertable.h"
@@ -8,31 +9,33 @@
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"
 #include "generator/generatordesign.h"
+#include "controlkit/pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 
 namespace {
 
-const QString Background = QStringLiteral("background.png");
-const QString Menu = QStringLiteral("menu.png");
-const QString About = QStringLiteral("about.png");
-const QString CloseHover = QStringLiteral("close-hover.png");
-const QString Correct = QStringLiteral("correct.png");
-const QString Incorrect = QStringLiteral("incorrect.png");
+const QString Background = QStringLiteral("background");
+const QString Menu = QStringLiteral("menu");
+const QString About = QStringLiteral("about");
+const QString CloseHover = QStringLiteral("close-hover");
+const QString Correct = QStringLiteral("correct");
+const QString Incorrect = QStringLiteral("incorrect");
 
 // A square's centre must be light enough for the dark red and grey digits drawn over it, and the
 // lines round it clearly darker.
 constexpr int LightestLine = 200;
 constexpr int LineContrast = 40;
 
-QImage loadPicture(const QString& file)
+QImage loadPicture(const QString& name)
 {
-    return QImage(QStringLiteral(":/pictures/") + file).convertToFormat(QImage::Format_ARGB32);
+    return gamePicture(name.toStdString()).convertToFormat(QImage::Format_ARGB32);
 }
 
-QString hoverFile(const HoverKey& key) { return toQString(key.picture) + QStringLiteral(".png"); }
+QString hoverFile(const HoverKey& key) { return toQString(key.picture); }
 
 int lightness(const QImage& image, QPoint p) { return QColor::fromRgb(image.pixel(p)).lightness(); }
 
@@ -50,13 +53,14 @@ private slots:
     void boardLinesLieInGapsBetweenSquares();
     void pencilIsTransparentWithSolidTip_data();
     void pencilIsTransparentWithSolidTip();
+    void builtInPicturesAreTheDrawnFiles();
 };
 
 void TestPictures::initTestCase()
 {
-    if (!QFile::exists(QStringLiteral(":/pictures/") + Background))
+    if (!QFile::exists(picturePath(Background.toStdString())))
         Q_INIT_RESOURCE(pictures);
-    QVERIFY(QFile::exists(QStringLiteral(":/pictures/") + Background));
+    QVERIFY(QFile::exists(picturePath(Background.toStdString())));
 }
 
 void TestPictures::pictureHasDesignSize_data()
@@ -71,10 +75,10 @@ void TestPictures::pictureHasDesignSize_data()
     QTest::newRow("close hover fills its result place") << CloseHover << ResultCloseHoverPlace.toPixelRect().size();
     QTest::newRow("correct") << Correct << ResultPixels;
     QTest::newRow("incorrect") << Incorrect << ResultPixels;
-    QTest::newRow("hidden") << QStringLiteral("hidden.png") << HiddenPicturePixels;
-    QTest::newRow("icon") << QStringLiteral("icon.png") << IconPixels;
-    QTest::newRow("pencil32") << QStringLiteral("pencil32.png") << PencilPixelsLarge;
-    QTest::newRow("pencil16") << QStringLiteral("pencil16.png") << PencilPixelsSmall;
+    QTest::newRow("hidden") << QStringLiteral("hidden") << HiddenPicturePixels;
+    QTest::newRow("icon") << QStringLiteral("icon") << IconPixels;
+    QTest::newRow("pencil32") << QStringLiteral("pencil32") << PencilPixelsLarge;
+    QTest::newRow("pencil16") << QStringLiteral("pencil16") << PencilPixelsSmall;
     for (const HoverKey& key : HoverKeys)
         QTest::newRow(key.picture.data()) << hoverFile(key) << key.picturePixels;
 }
@@ -156,8 +160,8 @@ void TestPictures::boardLinesLieInGapsBetweenSquares()
 void TestPictures::pencilIsTransparentWithSolidTip_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("pencil32") << QStringLiteral("pencil32.png");
-    QTest::newRow("pencil16") << QStringLiteral("pencil16.png");
+    QTest::newRow("pencil32") << QStringLiteral("pencil32");
+    QTest::newRow("pencil16") << QStringLiteral("pencil16");
 }
 
 // The pointer's hot spot is the top-left pixel, so the tip must be there and solid, and nothing
@@ -175,6 +179,29 @@ void TestPictures::pencilIsTransparentWithSolidTip()
         for (int x = 0; x < pencil.width(); ++x)
             clear += qAlpha(pencil.pixel(x, y)) == 0 ? 1 : 0;
     QVERIFY2(clear * 2 > pencil.width() * pencil.height(), qPrintable(QString::number(clear)));
+}
+
+// Every drawn file is built in, and the game gets back exactly what Qt reads from the file:
+// the same pixels in the same format.
+void TestPictures::builtInPicturesAreTheDrawnFiles()
+{
+    const QDir drawn(QStringLiteral(PICTURES_DIR));
+    const QStringList files = drawn.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(files.contains(QStringLiteral("background.png")));
+    const QStringList builtIn = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files, QDir::Name);
+    QStringList names;
+    for (const QString& file : files)
+        names << QFileInfo(file).completeBaseName();
+    QCOMPARE(builtIn, names);
+    for (const QString& name : names) {
+        const QImage expected(drawn.filePath(name + QStringLiteral(".png")));
+        QVERIFY2(!expected.isNull(), qPrintable(name));
+        const QImage picture = gamePicture(name.toStdString());
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        QCOMPARE(picture.format(), expected.format());
+        QCOMPARE(picture.size(), expected.size());
+        QVERIFY2(picture == expected, qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestPictures)

@@ -61,6 +61,7 @@ private slots:
     void unchangedClockReadingStillGivesFreshValues();
     void reseedDoesNotSetTheSourceBack();
     void sameClockGivesSameSequence();
+    void oneStepDrawMatchesReseedThenNext();
     void clockReadingChangesTheSequence();
     void choicesAreUniform_data();
     void choicesAreUniform();
@@ -152,6 +153,18 @@ void TestRandomSource::sameClockGivesSameSequence()
     ClockSeededRandom first(coarseClock());
     ClockSeededRandom second(coarseClock());
     QCOMPARE(values(first, Count), values(second, Count));
+}
+
+void TestRandomSource::oneStepDrawMatchesReseedThenNext()
+{
+    // drawChoice takes the one-step path; the clock must still count at every draw.
+    constexpr int Count = 1000;
+    ClockSeededRandom stepwise(coarseClock());
+    ClockSeededRandom oneStep(coarseClock());
+    std::vector<float> drawn;
+    for (int i = 0; i < Count; ++i)
+        drawn.push_back(oneStep.reseededNext());
+    QCOMPARE(drawn, values(stepwise, Count));
 }
 
 void TestRandomSource::clockReadingChangesTheSequence()

@@ -50,7 +50,7 @@ Form1::Form1(GameServices services)
     // screen under the not yet shown window.
     setScreen(QGuiApplication::primaryScreen());
 
-    setWindowIcon(QIcon(picturePath(IconPicture)));
+    setWindowIcon(QIcon(QPixmap::fromImage(gamePicture(IconPicture))));
 
     m_hover = new HoverPictures(this);
     buildShell();

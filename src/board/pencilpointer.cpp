@@ -16,7 +16,7 @@ constexpr std::uint32_t PencilBoxBackColor = 0xFFFFFF;
 // The pencil's tip is the picture's top left corner.
 QCursor pencilCursor()
 {
-    const QPixmap picture(picturePath(PencilPicture));
+    const QPixmap picture = QPixmap::fromImage(gamePicture(PencilPicture));
     if (picture.isNull())
         return QCursor(Qt::CrossCursor);
     return QCursor(picture, 0, 0);

@@ -13,13 +13,18 @@ public:
     // Wall-clock ticks: differ from one start of the game to the next.
     static std::int64_t systemClockTicks();
 
+    // Reads the system clock.
+    ClockSeededRandom() = default;
     // clock: any reading; a fixed one makes every run repeat exactly.
-    explicit ClockSeededRandom(Clock clock = systemClockTicks);
+    explicit ClockSeededRandom(Clock clock);
 
     void reseed() override;
     float next() override;
+    float reseededNext() override;
 
 private:
-    Clock m_clock;
+    std::int64_t clockReading() const;
+
+    Clock m_clock; // empty: the system clock, read without going through a std::function
     std::uint64_t m_state = 0;
 };

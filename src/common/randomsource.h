@@ -13,6 +13,13 @@ public:
 
     // The next value r, 0 <= r < 1.
     virtual float next() = 0;
+
+    // reseed, then next: one call per draw, which a source may do in one step.
+    virtual float reseededNext()
+    {
+        reseed();
+        return next();
+    }
 };
 
 // One choice among 1..n (n >= 1): reseed, take r, floor(n * r + 1).

@@ -145,7 +145,7 @@ void HotLabel::setPicture(std::string_view name)
 void HotLabel::loadPicture()
 {
     if (!m_pictureName.empty() && pixmap().isNull())
-        setPixmap(QPixmap(picturePath(m_pictureName)));
+        setPixmap(QPixmap::fromImage(gamePicture(m_pictureName)));
 }
 
 void HotLabel::showEvent(QShowEvent* event)

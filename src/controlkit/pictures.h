@@ -3,6 +3,8 @@
 
 #include "controlkit/layout.h"
 
+#include <QImage>
+
 #include <string_view>
 
 inline constexpr std::string_view BackgroundPicture = "background";
@@ -18,5 +20,9 @@ inline constexpr std::string_view IncorrectPicture = "incorrect";
 
 inline QString picturePath(std::string_view name)
 {
-    return QStringLiteral(":/pictures/%1.png").arg(toQString(name));
+    return QStringLiteral(":/pictures/%1").arg(toQString(name));
 }
+
+// The picture, unpacked from the program's resources on first use and shared after; null where
+// it is missing or damaged. GUI thread only.
+QImage gamePicture(std::string_view name);

@@ -10,7 +10,7 @@
 SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_backColor(gameColor(design.backColor))
-    , m_picture(picturePath(design.picture))
+    , m_picture(gamePicture(design.picture))
 {
     setObjectName(toQString(design.name));
     setWindowTitle(toQString(design.caption));
@@ -36,7 +36,7 @@ void SkinnedWindow::paintEvent(QPaintEvent*)
     const QSizeF pictureSize = m_picture.deviceIndependentSize();
     if (m_picture.isNull() || m_picture.hasAlphaChannel() || pictureSize.width() < width() || pictureSize.height() < height())
         painter.fillRect(rect(), m_backColor);
-    painter.drawPixmap(0, 0, m_picture);
+    painter.drawImage(0, 0, m_picture);
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent*)

@@ -4,7 +4,7 @@
 
 #include "controlkit/layout.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 struct WindowDesign {
@@ -32,5 +32,5 @@ protected:
 
 private:
     QColor m_backColor;
-    QPixmap m_picture;
+    QImage m_picture; // drawn as it is: a pixmap would be a second copy
 };
