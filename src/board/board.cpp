@@ -30,6 +30,8 @@ Board::Board(QWidget* form, const Solution& solution)
 {
     // One look and one input font for all 81 squares: built once, and set once on each.
     LabelLook look = labelLook(SquareLabelFont, PlayerDigitColor);
+    // A square shows whatever was typed or pasted into it: any character must find a face.
+    look.font.setStyleStrategy(QFont::PreferDefault);
     look.palette.setColor(QPalette::Window, gameColor(SelectedSquareColor)); // the selection's fill
     const QFont inputFont = gameFont(SquareInputFont);
     for (int n = 1; n <= SquareCount; ++n) {

@@ -55,7 +55,11 @@ int standInDrop(const QFont& font)
 {
     if (font.family() != ArialBlack || arialBlackInstalled())
         return 0;
-    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(font).ascent()));
+    // Measured in the stand-in alone: a merged font's ascent is its first face's anyway, and
+    // merging would look up the faces behind it, which the empty squares never need.
+    QFont standIn = font;
+    standIn.setStyleStrategy(QFont::NoFontMerging);
+    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(standIn).ascent()));
 }
 
 Symbol symbolToDraw(const QLabel& label)
@@ -241,6 +245,9 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
     // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
     // draws only with its text colour (and its fill, where the board gives it one).
     LabelLook look{gameFont(font), QApplication::palette("QLabel")};
+    // A designed caption is one of the game's own texts, all of whose characters its face has:
+    // Qt need not line up other faces behind it, a full search of the machine's fonts apiece.
+    look.font.setStyleStrategy(QFont::NoFontMerging);
     setCaptionColor(look.palette, gameColor(color));
     look.palette.setColor(QPalette::Disabled, QPalette::WindowText, gameColor(DisabledTextColor));
     look.palette.setColor(QPalette::Disabled, QPalette::Light, gameColor(DisabledEtchColor));
