@@ -233,6 +233,15 @@ QFont gameFont(const FontDesign& design)
     return font;
 }
 
+QFont captionFont(const FontDesign& design)
+{
+    QFont font = gameFont(design);
+    // A designed caption is one of the game's own texts, all of whose characters its face has:
+    // Qt need not line up other faces behind it, a full search of the machine's fonts apiece.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QColor gameColor(std::uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
@@ -244,10 +253,7 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
     // whole and shares it: a palette that leaves roles open is merged with the window's for every
     // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
     // draws only with its text colour (and its fill, where the board gives it one).
-    LabelLook look{gameFont(font), QApplication::palette("QLabel")};
-    // A designed caption is one of the game's own texts, all of whose characters its face has:
-    // Qt need not line up other faces behind it, a full search of the machine's fonts apiece.
-    look.font.setStyleStrategy(QFont::NoFontMerging);
+    LabelLook look{captionFont(font), QApplication::palette("QLabel")};
     setCaptionColor(look.palette, gameColor(color));
     look.palette.setColor(QPalette::Disabled, QPalette::WindowText, gameColor(DisabledTextColor));
     look.palette.setColor(QPalette::Disabled, QPalette::Light, gameColor(DisabledEtchColor));

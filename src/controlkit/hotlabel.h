@@ -54,6 +54,8 @@ private:
 // The game's font for a design's font: the family name is kept as designed even where the
 // machine substitutes another face for it.
 QFont gameFont(const FontDesign& design);
+// The same for a caption of the game's own: drawn in its face alone.
+QFont captionFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
 // A label's look: the design's font and colour; disabled, it is greyed as the platform greys it.
 LabelLook labelLook(const FontDesign& font, std::uint32_t color);
