@@ -52,8 +52,10 @@ void Board::buildInputBoxes()
 {
     if (m_inputs.front())
         return;
-    // One input font for all 81 boxes: built once, and set once on each.
-    const QFont inputFont = gameFont(SquareInputFont);
+    // One input font for all 81 boxes: built once, and set once on each. The boxes are never
+    // seen, so no face need stand behind it for characters its own lacks.
+    QFont inputFont = gameFont(SquareInputFont);
+    inputFont.setStyleStrategy(QFont::NoFontMerging);
     // Boxes built after the window is shown are shown by hand; before, they show with it.
     const bool show = m_form->isVisible();
     for (int n = 1; n <= SquareCount; ++n) {
