@@ -157,6 +157,8 @@ private slots:
     void boldCaptionsAreBold();
     void squareDigitsSitInTheMiddle_data();
     void squareDigitsSitInTheMiddle();
+    void squareCaptionIsAPlainLabelsLowered_data();
+    void squareCaptionIsAPlainLabelsLowered();
     void disabledPauseKeyIsGreyed_data();
     void disabledPauseKeyIsGreyed();
     void bareLabelsDrawNothing_data();
@@ -315,6 +317,44 @@ void TestLabelLook::squareDigitsSitInTheMiddle()
         QVERIFY2(std::abs(rows.before - rows.after) <= Slack, qPrintable(where));
         QVERIFY2(std::abs(columns.before - columns.after) <= SideSlack, qPrintable(where));
     }
+}
+
+void TestLabelLook::squareCaptionIsAPlainLabelsLowered_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digit") << QStringLiteral("7");
+    QTest::newRow("pasted letters") << QStringLiteral("Ag");
+    QTest::newRow("pasted right to left") << QStringLiteral("\u05D01b");
+}
+
+// A square's caption is the very one a plain label in its font and colours shows, at most set
+// lower, where a stand-in's baseline is brought down to the designed face's.
+void TestLabelLook::squareCaptionIsAPlainLabelsLowered()
+{
+    QFETCH(QString, text);
+    GameFixture game;
+    game.board().setText(41, text);
+    HotLabel* square = game.board().label(41);
+    QCOMPARE(square->text(), text);
+    const QImage drawn = glyphshape::paintOnWhite(*square);
+
+    QLabel plain;
+    plain.setFont(square->font());
+    plain.setPalette(square->palette());
+    plain.setAlignment(square->alignment());
+    plain.setWordWrap(square->wordWrap());
+    plain.setTextFormat(Qt::PlainText);
+    plain.resize(square->size());
+    plain.setText(text);
+    int lowered = -1;
+    for (int drop = 0; drop <= square->height() / 2 && lowered < 0; ++drop) {
+        plain.setContentsMargins(0, drop, 0, 0);
+        if (glyphshape::paintOnWhite(plain) == drawn)
+            lowered = drop;
+    }
+    QVERIFY2(lowered >= 0, "no plain label draws the square's caption");
+    const bool standIn = !QFontDatabase::families().contains(QStringLiteral("Arial Black"));
+    QCOMPARE(lowered > 0, standIn);
 }
 
 void TestLabelLook::disabledPauseKeyIsGreyed_data()

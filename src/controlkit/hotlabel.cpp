@@ -49,7 +49,7 @@ bool arialBlackInstalled()
     return installed;
 }
 
-// How far a caption in this font is moved down so that a stand-in's baseline lies where the
+// How far a caption in this font is drawn lower so that a stand-in's baseline lies where the
 // designed face's would: the labels keep their designed places, their captions their height.
 int standInDrop(const QFont& font)
 {
@@ -104,8 +104,10 @@ void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QR
         drawSymbol(painter, symbol, box, color);
         return;
     }
-    // Laid out as QLabel lays out a plain caption.
-    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment())
+    // Laid out as QLabel lays out a plain caption: in the direction of its text.
+    const bool rightToLeft = label.text().isRightToLeft();
+    const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label.alignment())
+        | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight)
         | (label.wordWrap() ? Qt::TextWordWrap : 0);
     painter.setPen(color);
     painter.drawText(box, flags, label.text());
@@ -196,8 +198,6 @@ void HotLabel::changeEvent(QEvent* event)
     // A disabled label takes no mouse input: the control beneath it gets the mouse instead.
     if (event->type() == QEvent::EnabledChange)
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
-    if (event->type() == QEvent::FontChange)
-        setContentsMargins(0, standInDrop(font()), 0, 0);
     QLabel::changeEvent(event);
 }
 
@@ -209,16 +209,28 @@ void HotLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
         return;
     const Symbol symbol = symbolToDraw(*this);
-    if (symbol == Symbol::None && (isEnabled() || text().isEmpty())) {
+    const int drop = text().isEmpty() ? 0 : captionDrop();
+    if (symbol == Symbol::None && drop == 0 && (isEnabled() || text().isEmpty())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this); // the background, where the label has one, is already painted
-    const QRect box = contentsRect();
+    const QRect box = contentsRect().adjusted(0, drop, 0, 0);
     // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
     if (!isEnabled())
         drawCaption(painter, *this, symbol, box.translated(1, 1), palette().color(QPalette::Disabled, QPalette::Light));
     drawCaption(painter, *this, symbol, box, palette().color(QPalette::WindowText));
+}
+
+int HotLabel::captionDrop()
+{
+    // Measured when a caption is first drawn in a font, not when the font is set: most labels
+    // in a stand-in's font are empty squares, which need not load the face at start.
+    if (m_dropFont != font()) {
+        m_drop = standInDrop(font());
+        m_dropFont = font();
+    }
+    return m_drop;
 }
 
 QFont gameFont(const FontDesign& design)

@@ -46,9 +46,12 @@ protected:
 
 private:
     void loadPicture();
+    int captionDrop();
 
     bool m_pressed = false;
     std::string_view m_pictureName;
+    QFont m_dropFont; // the font m_drop was measured in
+    int m_drop = 0;
 };
 
 // The game's font for a design's font: the family name is kept as designed even where the
