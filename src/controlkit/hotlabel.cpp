@@ -198,6 +198,8 @@ void HotLabel::changeEvent(QEvent* event)
     // A disabled label takes no mouse input: the control beneath it gets the mouse instead.
     if (event->type() == QEvent::EnabledChange)
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    if (event->type() == QEvent::FontChange)
+        m_drop = NotMeasured;
     QLabel::changeEvent(event);
 }
 
@@ -226,10 +228,8 @@ int HotLabel::captionDrop()
 {
     // Measured when a caption is first drawn in a font, not when the font is set: most labels
     // in a stand-in's font are empty squares, which need not load the face at start.
-    if (m_dropFont != font()) {
+    if (m_drop == NotMeasured)
         m_drop = standInDrop(font());
-        m_dropFont = font();
-    }
     return m_drop;
 }
 

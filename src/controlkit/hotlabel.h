@@ -48,10 +48,11 @@ private:
     void loadPicture();
     int captionDrop();
 
+    static constexpr int NotMeasured = -1;
+
     bool m_pressed = false;
+    int m_drop = NotMeasured; // how far the caption is drawn lower, in the label's font
     std::string_view m_pictureName;
-    QFont m_dropFont; // the font m_drop was measured in
-    int m_drop = 0;
 };
 
 // The game's font for a design's font: the family name is kept as designed even where the
