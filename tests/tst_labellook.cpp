@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -153,6 +155,8 @@ private slots:
     void everyRoleAsAPlainLabelWouldShow();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
+    void missingFacesStandIn_data();
+    void missingFacesStandIn();
     void boldCaptionsAreBold_data();
     void boldCaptionsAreBold();
     void squareDigitsSitInTheMiddle_data();
@@ -254,6 +258,38 @@ void TestLabelLook::fontsAsDesigned()
     QVERIFY(!font.strikeOut());
     QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), align);
     QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), int(Qt::AlignTop));
+}
+
+void TestLabelLook::missingFacesStandIn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    for (const DesignedFont& font : Fonts)
+        QTest::newRow(font.name) << QString::fromUtf8(font.name) << QString::fromLatin1(font.family);
+}
+
+// Where the machine lacks a designed face, the caption is drawn in the first of its stand-ins
+// that the machine has: a heavy sans for "Arial Black", a narrower one for the captions.
+void TestLabelLook::missingFacesStandIn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family))
+        QSKIP("the designed face is installed");
+    const QStringList standIns = family == QLatin1String("Arial Black")
+        ? QStringList{"DejaVu Sans", "Liberation Sans"}
+        : QStringList{"Liberation Sans", "DejaVu Sans"};
+    const auto first = std::find_if(standIns.begin(), standIns.end(),
+                                    [&installed](const QString& face) { return installed.contains(face); });
+    if (first == standIns.end())
+        QSKIP("no stand-in is installed");
+
+    GameFixture game;
+    const auto* label = game.control<QLabel>(name);
+    QVERIFY(label);
+    QCOMPARE(QFontInfo(label->font()).family(), *first);
+    QCOMPARE(label->font().family(), family);
 }
 
 void TestLabelLook::boldCaptionsAreBold_data()

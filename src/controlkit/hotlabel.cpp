@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <algorithm>
 
@@ -295,7 +296,14 @@ void registerGameFonts()
     const std::pair<const char*, const QStringList&> standIns[] = {
         {"Arial Black", sans}, {"Tahoma", captionSans}, {"MS Sans Serif", captionSans}, {"Imprint MT Shadow", sans}};
     for (const auto& [family, faces] : standIns) {
-        if (!familyInstalled(QString::fromLatin1(family)))
-            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
+        const QString designed = QString::fromLatin1(family);
+        if (familyInstalled(designed))
+            continue;
+        QFont::insertSubstitutions(designed, faces);
+        // Qt tries the substitutes only after it has sorted every font of the machine for the
+        // missing family; as another name of the first stand-in there, the family is found at once.
+        const auto standIn = std::find_if(faces.begin(), faces.end(), familyInstalled);
+        if (standIn != faces.end())
+            QPlatformFontDatabase::registerAliasToFontFamily(*standIn, designed);
     }
 }
