@@ -40,7 +40,8 @@ struct GameFixture {
     // Built, not shown yet. random: every random choice of the game; by default the game's own
     // source on a fixed clock reading, so that every run makes the same games.
     explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
-                         std::shared_ptr<RandomSource> random = reproducibleRandom())
+                         std::shared_ptr<RandomSource> random = reproducibleRandom(),
+                         Form1::StartUp startUp = Form1::StartUp::Complete)
         : printer(std::move(testPrinter))
     {
         GameServices services;
@@ -49,11 +50,16 @@ struct GameFixture {
         services.random = std::move(random);
         services.fileDialogs = dialogs;
         services.tellPlayer = [this](const QString& text) { messages << text; };
-        form = std::make_unique<Form1>(std::move(services));
+        form = std::make_unique<Form1>(std::move(services), startUp);
         form->move(WindowPlace);
     }
     explicit GameFixture(std::shared_ptr<RandomSource> random)
         : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
+    {
+    }
+    // Started as the program starts the game.
+    explicit GameFixture(Form1::StartUp startUp)
+        : GameFixture(std::make_shared<TestPrinter>(), reproducibleRandom(), startUp)
     {
     }
     GameFixture(const GameFixture&) = delete;

@@ -12,9 +12,11 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -153,10 +155,14 @@ private slots:
     void everyRoleAsAPlainLabelWouldShow();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
+    void missingFacesStandIn_data();
+    void missingFacesStandIn();
     void boldCaptionsAreBold_data();
     void boldCaptionsAreBold();
     void squareDigitsSitInTheMiddle_data();
     void squareDigitsSitInTheMiddle();
+    void squareCaptionIsAPlainLabelsLowered_data();
+    void squareCaptionIsAPlainLabelsLowered();
     void disabledPauseKeyIsGreyed_data();
     void disabledPauseKeyIsGreyed();
     void bareLabelsDrawNothing_data();
@@ -254,6 +260,38 @@ void TestLabelLook::fontsAsDesigned()
     QCOMPARE(int(label->alignment() & Qt::AlignVertical_Mask), int(Qt::AlignTop));
 }
 
+void TestLabelLook::missingFacesStandIn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
+    for (const DesignedFont& font : Fonts)
+        QTest::newRow(font.name) << QString::fromUtf8(font.name) << QString::fromLatin1(font.family);
+}
+
+// Where the machine lacks a designed face, the caption is drawn in the first of its stand-ins
+// that the machine has: a heavy sans for "Arial Black", a narrower one for the captions.
+void TestLabelLook::missingFacesStandIn()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, family);
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family))
+        QSKIP("the designed face is installed");
+    const QStringList standIns = family == QLatin1String("Arial Black")
+        ? QStringList{"DejaVu Sans", "Liberation Sans"}
+        : QStringList{"Liberation Sans", "DejaVu Sans"};
+    const auto first = std::find_if(standIns.begin(), standIns.end(),
+                                    [&installed](const QString& face) { return installed.contains(face); });
+    if (first == standIns.end())
+        QSKIP("no stand-in is installed");
+
+    GameFixture game;
+    const auto* label = game.control<QLabel>(name);
+    QVERIFY(label);
+    QCOMPARE(QFontInfo(label->font()).family(), *first);
+    QCOMPARE(label->font().family(), family);
+}
+
 void TestLabelLook::boldCaptionsAreBold_data()
 {
     QTest::addColumn<QString>("name");
@@ -315,6 +353,44 @@ void TestLabelLook::squareDigitsSitInTheMiddle()
         QVERIFY2(std::abs(rows.before - rows.after) <= Slack, qPrintable(where));
         QVERIFY2(std::abs(columns.before - columns.after) <= SideSlack, qPrintable(where));
     }
+}
+
+void TestLabelLook::squareCaptionIsAPlainLabelsLowered_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digit") << QStringLiteral("7");
+    QTest::newRow("pasted letters") << QStringLiteral("Ag");
+    QTest::newRow("pasted right to left") << QStringLiteral("\u05D01b");
+}
+
+// A square's caption is the very one a plain label in its font and colours shows, at most set
+// lower, where a stand-in's baseline is brought down to the designed face's.
+void TestLabelLook::squareCaptionIsAPlainLabelsLowered()
+{
+    QFETCH(QString, text);
+    GameFixture game;
+    game.board().setText(41, text);
+    HotLabel* square = game.board().label(41);
+    QCOMPARE(square->text(), text);
+    const QImage drawn = glyphshape::paintOnWhite(*square);
+
+    QLabel plain;
+    plain.setFont(square->font());
+    plain.setPalette(square->palette());
+    plain.setAlignment(square->alignment());
+    plain.setWordWrap(square->wordWrap());
+    plain.setTextFormat(Qt::PlainText);
+    plain.resize(square->size());
+    plain.setText(text);
+    int lowered = -1;
+    for (int drop = 0; drop <= square->height() / 2 && lowered < 0; ++drop) {
+        plain.setContentsMargins(0, drop, 0, 0);
+        if (glyphshape::paintOnWhite(plain) == drawn)
+            lowered = drop;
+    }
+    QVERIFY2(lowered >= 0, "no plain label draws the square's caption");
+    const bool standIn = !QFontDatabase::families().contains(QStringLiteral("Arial Black"));
+    QCOMPARE(lowered > 0, standIn);
 }
 
 void TestLabelLook::disabledPauseKeyIsGreyed_data()

@@ -8,6 +8,7 @@
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
+#include "app/loadedprinter.h"
 #include "app/puzzleprint.h"
 #include "board/board.h"
 #include "generator/newgame.h"
@@ -225,6 +226,8 @@ private slots:
     void snapshotCopiesEverySquare();
     void documentIsNamedBeforeTheDialog_data();
     void documentIsNamedBeforeTheDialog();
+    void gamesPrinterLoadsThePrintModule();
+    void noPrintModuleNoPrint();
 };
 
 void TestPrint::gridAndHeading_data()
@@ -483,6 +486,41 @@ void TestPrint::documentIsNamedBeforeTheDialog()
     QCOMPARE(asked, 1);
     QCOMPARE(nameWhenAsked, QStringLiteral("Orvanel Sudoku"));
     QCOMPARE(QFile::exists(path), confirmed);
+}
+
+// The game's own printer is the print dialog's, from the module built beside the program: the
+// document is named before the dialog, confirmed once per print, and a page is written.
+void TestPrint::gamesPrinterLoadsThePrintModule()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("loaded.pdf"));
+    QStringList namesWhenAsked;
+    LoadedPrinter printer(nullptr, QStringLiteral(PRINT_MODULE_DIR), [&](QPrinter& chosen, QWidget*) {
+        namesWhenAsked << chosen.docName();
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(path);
+        return true;
+    });
+
+    QVERIFY(printer.print(sheetFrom(SampleGivens, SampleEntries)));
+    QVERIFY(QFile(path).size() > 0);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(printer.print(sheetFrom(SampleGivens, SampleEntries)));
+    QVERIFY(QFile(path).size() > 0);
+    QCOMPARE(namesWhenAsked, (QStringList{"Orvanel Sudoku", "Orvanel Sudoku"}));
+}
+
+// Without its module the game prints nothing, says so on the console, and asks nothing.
+void TestPrint::noPrintModuleNoPrint()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    int asked = 0;
+    LoadedPrinter printer(nullptr, empty.path(), [&](QPrinter&, QWidget*) { return ++asked > 0; });
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot print: ")));
+    QVERIFY(!printer.print(sheetFrom(SampleGivens, SampleEntries)));
+    QCOMPARE(asked, 0);
 }
 
 void TestPrint::snapshotCopiesEverySquare()

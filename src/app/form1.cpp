@@ -1,7 +1,7 @@
 #include "app/form1.h"
 
 #include "app/boardsnapshot.h"
-#include "app/dialogprinter.h"
+#include "app/loadedprinter.h"
 #include "app/hiddenpicture.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
@@ -30,14 +30,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Form1::Form1(GameServices services)
+Form1::Form1(GameServices services, StartUp startUp)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
     , m_services(std::move(services))
+    , m_inputBoxesAfterFirstFrame(startUp == StartUp::FirstFrameFirst)
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
     if (!m_services.printer)
-        m_services.printer = std::make_shared<DialogPrinter>(this);
+        m_services.printer = std::make_shared<LoadedPrinter>(this, QCoreApplication::applicationDirPath());
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
     if (!m_services.fileDialogs)
@@ -56,7 +57,9 @@ Form1::Form1(GameServices services)
     buildShell();
     m_clock = new Clock(this);
     m_levelMenu = new LevelMenu(this, *m_hover);
-    m_board = new Board(this, m_solution);
+    m_board = new Board(this, m_solution,
+                        m_inputBoxesAfterFirstFrame ? Board::InputBoxes::AtFirstUse : Board::InputBoxes::Now);
+    connect(m_board, &Board::inputBoxesBuilt, this, &Form1::squareInputBoxesBuilt);
     new PencilPointer(this, *m_board);
     m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
@@ -151,6 +154,12 @@ void Form1::applyTabOrder(const ControlMap& controls)
     }
 }
 
+void Form1::squareInputBoxesBuilt()
+{
+    // Boxes built after the window was composed join the tab order in their places.
+    applyTabOrder(controlsByName());
+}
+
 void Form1::Form_Load()
 {
     m_clock->pauseKey()->setEnabled(false);
@@ -166,6 +175,16 @@ void Form1::showCentred()
     // Without a window manager nothing else makes the new window active, and its controls would
     // take no focus until the first click.
     activateWindow();
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    SkinnedWindow::paintEvent(event);
+    if (!m_inputBoxesAfterFirstFrame)
+        return;
+    m_inputBoxesAfterFirstFrame = false;
+    // Queued: the frame being painted, children and all, reaches the screen first.
+    QMetaObject::invokeMethod(m_board, &Board::buildInputBoxes, Qt::QueuedConnection);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

@@ -42,7 +42,11 @@ struct GameServices {
 class Form1 : public SkinnedWindow {
     Q_OBJECT
 public:
-    explicit Form1(GameServices services = {});
+    // Whether the window is complete when built, or builds what its first frame does not show
+    // (the squares' input boxes) just after that frame, or at its first use if that comes first.
+    enum class StartUp { Complete, FirstFrameFirst };
+
+    explicit Form1(GameServices services = {}, StartUp startUp = StartUp::Complete);
     ~Form1() override;
 
     // Shows the window centred on the screen, as at program start.
@@ -63,6 +67,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildShell();
@@ -73,6 +78,7 @@ private:
     static QWidget* controlNamed(const ControlMap& controls, const QString& name);
     void applyStackingOrder(const ControlMap& controls);
     void applyTabOrder(const ControlMap& controls);
+    void squareInputBoxesBuilt();
     void Form_Load();
 
     void Form_MouseMove() override;
@@ -97,4 +103,5 @@ private:
     WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
+    bool m_inputBoxesAfterFirstFrame = false;
 };

@@ -24,14 +24,16 @@ std::string squareName(std::string_view prefix, int n)
 
 } // namespace
 
-Board::Board(QWidget* form, const Solution& solution)
+Board::Board(QWidget* form, const Solution& solution, InputBoxes inputBoxes)
     : QObject(form)
+    , m_form(form)
     , m_solution(solution)
 {
-    // One look and one input font for all 81 squares: built once, and set once on each.
+    // One look for all 81 square labels: built once, and set once on each.
     LabelLook look = labelLook(SquareLabelFont, PlayerDigitColor);
+    // A square shows whatever was typed or pasted into it: any character must find a face.
+    look.font.setStyleStrategy(QFont::PreferDefault);
     look.palette.setColor(QPalette::Window, gameColor(SelectedSquareColor)); // the selection's fill
-    const QFont inputFont = gameFont(SquareInputFont);
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string labelName = squareName("lbl", n);
         auto* label = new HotLabel(form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont,
@@ -39,20 +41,47 @@ Board::Board(QWidget* form, const Solution& solution)
         // The caption mirrors the text character for character, whatever was pasted.
         label->setTextFormat(Qt::PlainText);
         m_labels[slot(n)] = label;
+        connect(label, &HotLabel::clicked, this, [this, n] { lbl_Click(n); });
+    }
+    if (inputBoxes == InputBoxes::Now)
+        buildInputBoxes();
+    m_numbersLeftLabel = new HotLabel(form, NumbersLeftDesign);
+}
 
-        const std::string inputName = squareName("Ruta", n);
-        auto* input = new SquareInput(form, inputName, squareInputPlace(n));
+void Board::buildInputBoxes()
+{
+    if (m_inputs.front())
+        return;
+    // One input font for all 81 boxes: built once, and set once on each. The boxes are never
+    // seen, so no face need stand behind it for characters its own lacks.
+    QFont inputFont = gameFont(SquareInputFont);
+    inputFont.setStyleStrategy(QFont::NoFontMerging);
+    // Boxes built after the window is shown are shown by hand; before, they show with it.
+    const bool show = m_form->isVisible();
+    for (int n = 1; n <= SquareCount; ++n) {
+        auto* input = new SquareInput(m_form, squareName("Ruta", n), squareInputPlace(n));
         input->setFont(inputFont);
+        input->setEnabled(m_inputsEnabled);
+        if (show)
+            input->show();
         m_inputs[slot(n)] = input;
 
-        connect(label, &HotLabel::clicked, this, [this, n] { lbl_Click(n); });
         connect(input, &SquareInput::gotFocus, this, [this, n] { Ruta_GotFocus(n); });
         connect(input, &SquareInput::lostFocus, this, [this, n] { Ruta_LostFocus(n); });
         connect(input, &QLineEdit::textChanged, this, [this, n] { Ruta_Change(n); });
         connect(input, &SquareInput::keyPress, this, [this, n](std::int16_t keyAscii) { Ruta_KeyPress(n, keyAscii); });
         connect(input, &SquareInput::keyUp, this, [this, n] { Ruta_KeyUp(n); });
     }
-    m_numbersLeftLabel = new HotLabel(form, NumbersLeftDesign);
+    emit inputBoxesBuilt();
+}
+
+const std::array<SquareInput*, SquareCount>& Board::inputs() const
+{
+    // Every use of a box goes through here, so a box that is not built yet is built at its
+    // first use, whatever comes first.
+    if (!m_inputs.front())
+        const_cast<Board*>(this)->buildInputBoxes();
+    return m_inputs;
 }
 
 HotLabel* Board::label(int n) const
@@ -62,7 +91,7 @@ HotLabel* Board::label(int n) const
 
 SquareInput* Board::input(int n) const
 {
-    return m_inputs.at(slot(n));
+    return inputs().at(slot(n));
 }
 
 QString Board::text(int n) const
@@ -114,8 +143,12 @@ bool Board::BadKey(int n) const
 
 void Board::disableAllSquares()
 {
-    for (SquareInput* box : m_inputs)
-        box->setEnabled(false);
+    m_inputsEnabled = false;
+    // Boxes not built yet are built disabled.
+    for (SquareInput* box : m_inputs) {
+        if (box)
+            box->setEnabled(false);
+    }
 }
 
 void Board::ClearBoard()
@@ -129,7 +162,8 @@ void Board::ClearBoard()
 
 void Board::EnableAllSquares()
 {
-    for (SquareInput* box : m_inputs)
+    m_inputsEnabled = true;
+    for (SquareInput* box : inputs())
         box->setEnabled(true);
 }
 
@@ -191,7 +225,7 @@ void Board::ClearSelection()
 void Board::CountNumbersLeft()
 {
     std::int16_t count = 0;
-    for (const SquareInput* box : m_inputs) {
+    for (const SquareInput* box : inputs()) {
         if (box->text().isEmpty())
             ++count;
     }

@@ -28,7 +28,7 @@ PencilPointer::PencilPointer(QWidget* form, Board& board)
     : QObject(form)
     , m_board(board)
 {
-    m_box = makeOptionBox(form, PencilBoxName, PencilBoxPlace, PencilBoxBackColor);
+    m_box = makeOptionBox(form, PencilBoxName, PencilBoxPlace, PencilCaptionDesign.font, PencilBoxBackColor);
 
     m_caption = new HotLabel(form, PencilCaptionDesign);
 

@@ -13,7 +13,7 @@ AutoCheck::AutoCheck(QWidget* form, const Board& board, const Solution& solution
     , m_board(board)
     , m_solution(solution)
 {
-    m_box = makeOptionBox(form, "chkAutoCheck", AutoCheckBoxPlace);
+    m_box = makeOptionBox(form, "chkAutoCheck", AutoCheckBoxPlace, AutoCheckCaptionDesign.font);
     auto* caption = new HotLabel(form, AutoCheckCaptionDesign);
     connect(caption, &HotLabel::clicked, this, &AutoCheck::Label4_Click);
 }

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <algorithm>
 
@@ -49,13 +50,17 @@ bool arialBlackInstalled()
     return installed;
 }
 
-// How far a caption in this font is moved down so that a stand-in's baseline lies where the
+// How far a caption in this font is drawn lower so that a stand-in's baseline lies where the
 // designed face's would: the labels keep their designed places, their captions their height.
 int standInDrop(const QFont& font)
 {
     if (font.family() != ArialBlack || arialBlackInstalled())
         return 0;
-    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(font).ascent()));
+    // Measured in the stand-in alone: a merged font's ascent is its first face's anyway, and
+    // merging would look up the faces behind it, which the empty squares never need.
+    QFont standIn = font;
+    standIn.setStyleStrategy(QFont::NoFontMerging);
+    return std::max(0, qRound(ArialBlackAscentEm * font.pixelSize() - QFontMetricsF(standIn).ascent()));
 }
 
 Symbol symbolToDraw(const QLabel& label)
@@ -100,8 +105,10 @@ void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QR
         drawSymbol(painter, symbol, box, color);
         return;
     }
-    // Laid out as QLabel lays out a plain caption.
-    const int flags = QStyle::visualAlignment(label.layoutDirection(), label.alignment())
+    // Laid out as QLabel lays out a plain caption: in the direction of its text.
+    const bool rightToLeft = label.text().isRightToLeft();
+    const int flags = QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, label.alignment())
+        | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight)
         | (label.wordWrap() ? Qt::TextWordWrap : 0);
     painter.setPen(color);
     painter.drawText(box, flags, label.text());
@@ -193,7 +200,7 @@ void HotLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::EnabledChange)
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
     if (event->type() == QEvent::FontChange)
-        setContentsMargins(0, standInDrop(font()), 0, 0);
+        m_drop = NotMeasured;
     QLabel::changeEvent(event);
 }
 
@@ -205,16 +212,26 @@ void HotLabel::paintEvent(QPaintEvent* event)
     if (text().isEmpty() && pixmap().isNull() && frameShape() == QFrame::NoFrame)
         return;
     const Symbol symbol = symbolToDraw(*this);
-    if (symbol == Symbol::None && (isEnabled() || text().isEmpty())) {
+    const int drop = text().isEmpty() ? 0 : captionDrop();
+    if (symbol == Symbol::None && drop == 0 && (isEnabled() || text().isEmpty())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this); // the background, where the label has one, is already painted
-    const QRect box = contentsRect();
+    const QRect box = contentsRect().adjusted(0, drop, 0, 0);
     // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
     if (!isEnabled())
         drawCaption(painter, *this, symbol, box.translated(1, 1), palette().color(QPalette::Disabled, QPalette::Light));
     drawCaption(painter, *this, symbol, box, palette().color(QPalette::WindowText));
+}
+
+int HotLabel::captionDrop()
+{
+    // Measured when a caption is first drawn in a font, not when the font is set: most labels
+    // in a stand-in's font are empty squares, which need not load the face at start.
+    if (m_drop == NotMeasured)
+        m_drop = standInDrop(font());
+    return m_drop;
 }
 
 QFont gameFont(const FontDesign& design)
@@ -229,6 +246,15 @@ QFont gameFont(const FontDesign& design)
     return font;
 }
 
+QFont captionFont(const FontDesign& design)
+{
+    QFont font = gameFont(design);
+    // A designed caption is one of the game's own texts, all of whose characters its face has:
+    // Qt need not line up other faces behind it, a full search of the machine's fonts apiece.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 QColor gameColor(std::uint32_t bgr)
 {
     return QColor::fromRgb(fromBgr(bgr));
@@ -240,7 +266,7 @@ LabelLook labelLook(const FontDesign& font, std::uint32_t color)
     // whole and shares it: a palette that leaves roles open is merged with the window's for every
     // label, 63 brushes copied apiece. The game never changes a window's palette, and a label
     // draws only with its text colour (and its fill, where the board gives it one).
-    LabelLook look{gameFont(font), QApplication::palette("QLabel")};
+    LabelLook look{captionFont(font), QApplication::palette("QLabel")};
     setCaptionColor(look.palette, gameColor(color));
     look.palette.setColor(QPalette::Disabled, QPalette::WindowText, gameColor(DisabledTextColor));
     look.palette.setColor(QPalette::Disabled, QPalette::Light, gameColor(DisabledEtchColor));
@@ -270,7 +296,14 @@ void registerGameFonts()
     const std::pair<const char*, const QStringList&> standIns[] = {
         {"Arial Black", sans}, {"Tahoma", captionSans}, {"MS Sans Serif", captionSans}, {"Imprint MT Shadow", sans}};
     for (const auto& [family, faces] : standIns) {
-        if (!familyInstalled(QString::fromLatin1(family)))
-            QFont::insertSubstitutions(QString::fromLatin1(family), faces);
+        const QString designed = QString::fromLatin1(family);
+        if (familyInstalled(designed))
+            continue;
+        QFont::insertSubstitutions(designed, faces);
+        // Qt tries the substitutes only after it has sorted every font of the machine for the
+        // missing family; as another name of the first stand-in there, the family is found at once.
+        const auto standIn = std::find_if(faces.begin(), faces.end(), familyInstalled);
+        if (standIn != faces.end())
+            QPlatformFontDatabase::registerAliasToFontFamily(*standIn, designed);
     }
 }

@@ -46,14 +46,20 @@ protected:
 
 private:
     void loadPicture();
+    int captionDrop();
+
+    static constexpr int NotMeasured = -1;
 
     bool m_pressed = false;
+    int m_drop = NotMeasured; // how far the caption is drawn lower, in the label's font
     std::string_view m_pictureName;
 };
 
 // The game's font for a design's font: the family name is kept as designed even where the
 // machine substitutes another face for it.
 QFont gameFont(const FontDesign& design);
+// The same for a caption of the game's own: drawn in its face alone.
+QFont captionFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
 // A label's look: the design's font and colour; disabled, it is greyed as the platform greys it.
 LabelLook labelLook(const FontDesign& font, std::uint32_t color);

@@ -8,12 +8,15 @@ namespace {
 constexpr std::string_view OptionBoxCaption = "Check1";
 }
 
-QCheckBox* makeOptionBox(QWidget* form, std::string_view name, const Twips& place,
+QCheckBox* makeOptionBox(QWidget* form, std::string_view name, const Twips& place, const FontDesign& labelFont,
                          std::optional<std::uint32_t> backColor)
 {
     auto* box = new QCheckBox(toQString(OptionBoxCaption), form);
     box->setObjectName(toQString(name));
     box->setGeometry(place.toPixelRect());
+    // The unseen caption is still laid out at every paint: in the font of the label beside it,
+    // it needs no face of its own.
+    box->setFont(captionFont(labelFont));
     if (backColor) {
         box->setAutoFillBackground(true);
         QPalette palette = box->palette();

@@ -8,8 +8,9 @@
 class QCheckBox;
 class QWidget;
 
-// The box shows only its tick: its own caption does not fit and is never seen.
-QCheckBox* makeOptionBox(QWidget* form, std::string_view name, const Twips& place,
+// The box shows only its tick: its own caption does not fit and is never seen. labelFont: the
+// font of the label beside it.
+QCheckBox* makeOptionBox(QWidget* form, std::string_view name, const Twips& place, const FontDesign& labelFont,
                          std::optional<std::uint32_t> backColor = std::nullopt);
 
 // A click on the option's caption: unticked becomes ticked; ticked, or the greyed third value,

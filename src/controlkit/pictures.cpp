@@ -18,7 +18,8 @@ QImage unpack(std::string_view name)
     const QResource resource(picturePath(name));
     if (!resource.isValid())
         return {};
-    // The unpacked bytes belong to the image, which frees them when it goes.
+    // The bytes belong to the image, which lets them go when it goes. Stored uncompressed, they
+    // are the program's own pages, not a copy; a compressed picture would be unpacked here.
     auto bytes = std::make_unique<QByteArray>(resource.uncompressedData());
     if (bytes->size() < qsizetype(sizeof(PictureHeader)))
         return {};
