@@ -8,7 +8,6 @@
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
-#include "app/loadedprinter.h"
 #include "app/puzzleprint.h"
 #include "board/board.h"
 #include "generator/newgame.h"
@@ -16,9 +15,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -226,8 +227,7 @@ private slots:
     void snapshotCopiesEverySquare();
     void documentIsNamedBeforeTheDialog_data();
     void documentIsNamedBeforeTheDialog();
-    void gamesPrinterLoadsThePrintModule();
-    void noPrintModuleNoPrint();
+    void gamesOwnPrinterOpensThePrintDialog();
 };
 
 void TestPrint::gridAndHeading_data()
@@ -488,39 +488,45 @@ void TestPrint::documentIsNamedBeforeTheDialog()
     QCOMPARE(QFile::exists(path), confirmed);
 }
 
-// The game's own printer is the print dialog's, from the module built beside the program: the
-// document is named before the dialog, confirmed once per print, and a page is written.
-void TestPrint::gamesPrinterLoadsThePrintModule()
+// The game's own printer, as the program has it: each click on the print key opens the system's
+// print dialog, modal over the game window, for a document named after the game. Cancelled, it
+// prints nothing and leaves the game as it was.
+void TestPrint::gamesOwnPrinterOpensThePrintDialog()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("loaded.pdf"));
-    QStringList namesWhenAsked;
-    LoadedPrinter printer(nullptr, QStringLiteral(PRINT_MODULE_DIR), [&](QPrinter& chosen, QWidget*) {
-        namesWhenAsked << chosen.docName();
-        chosen.setOutputFormat(QPrinter::PdfFormat);
-        chosen.setOutputFileName(path);
-        return true;
+    GameFixture game(std::shared_ptr<TestPrinter>{});
+    QVERIFY(game.show());
+    const QStringList before = gameState(*game.form);
+
+    struct Seen {
+        QWidget* parent = nullptr;
+        QString docName;
+        bool visible = false;
+    };
+    QList<Seen> seen;
+    // The dialog runs its own event loop: it is looked at and cancelled from within that loop.
+    QTimer whileOpen;
+    whileOpen.setInterval(10);
+    connect(&whileOpen, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen.append({dialog->parentWidget(), dialog->printer()->docName(), dialog->isVisible()});
+        dialog->reject();
     });
+    whileOpen.start();
 
-    QVERIFY(printer.print(sheetFrom(SampleGivens, SampleEntries)));
-    QVERIFY(QFile(path).size() > 0);
-    QVERIFY(QFile::remove(path));
-    QVERIFY(printer.print(sheetFrom(SampleGivens, SampleEntries)));
-    QVERIFY(QFile(path).size() > 0);
-    QCOMPARE(namesWhenAsked, (QStringList{"Orvanel Sudoku", "Orvanel Sudoku"}));
-}
+    for (int click = 1; click <= 2; ++click) {
+        game.clickOn(QStringLiteral("cmdPrint"));
+        QCOMPARE(seen.size(), click);
+        QCOMPARE(seen.last().parent, game.form.get());
+        QCOMPARE(seen.last().docName, QStringLiteral("Orvanel Sudoku"));
+        QVERIFY(seen.last().visible);
+    }
 
-// Without its module the game prints nothing, says so on the console, and asks nothing.
-void TestPrint::noPrintModuleNoPrint()
-{
-    QTemporaryDir empty;
-    QVERIFY(empty.isValid());
-    int asked = 0;
-    LoadedPrinter printer(nullptr, empty.path(), [&](QPrinter&, QWidget*) { return ++asked > 0; });
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot print: ")));
-    QVERIFY(!printer.print(sheetFrom(SampleGivens, SampleEntries)));
-    QCOMPARE(asked, 0);
+    QCOMPARE(game.endRequests, 0);
+    QVERIFY(game.form->isVisible());
+    QCOMPARE(gameState(*game.form), before);
+    QCOMPARE(game.otherWindowsShown(), QStringList{});
 }
 
 void TestPrint::snapshotCopiesEverySquare()

@@ -1,7 +1,7 @@
 #include "app/form1.h"
 
 #include "app/boardsnapshot.h"
-#include "app/loadedprinter.h"
+#include "app/dialogprinter.h"
 #include "app/hiddenpicture.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
@@ -38,7 +38,7 @@ Form1::Form1(GameServices services, StartUp startUp)
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
     if (!m_services.printer)
-        m_services.printer = std::make_shared<LoadedPrinter>(this, QCoreApplication::applicationDirPath());
+        m_services.printer = std::make_shared<DialogPrinter>(this);
     if (!m_services.random)
         m_services.random = std::make_shared<ClockSeededRandom>();
     if (!m_services.fileDialogs)
