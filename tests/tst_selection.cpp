@@ -70,6 +70,7 @@ QList<int> highlightedSquares(const GameFixture& game)
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Form1::StartUp)
 
 class TestSelection : public QObject {
     Q_OBJECT
@@ -77,6 +78,8 @@ class TestSelection : public QObject {
 private slots:
     void theSelectedSquareOutlivesTheOperation_data();
     void theSelectedSquareOutlivesTheOperation();
+    void tabGoesOnFromTheSquareMadeAGiven_data();
+    void tabGoesOnFromTheSquareMadeAGiven();
 };
 
 void TestSelection::theSelectedSquareOutlivesTheOperation_data()
@@ -218,6 +221,40 @@ void TestSelection::theSelectedSquareOutlivesTheOperation()
     QCOMPARE(selectedSquares(board), QList<int>{Chosen});
     QCOMPARE(QApplication::focusWidget(), resting);
     QCOMPARE(highlightedSquares(game), highlight);
+}
+
+void TestSelection::tabGoesOnFromTheSquareMadeAGiven_data()
+{
+    QTest::addColumn<Form1::StartUp>("startUp");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<int>("reached");
+    // The window's own place in its focus chain comes from the order its controls were built in,
+    // which differs between the two start-ups.
+    QTest::newRow("Tab, built complete") << Form1::StartUp::Complete << true << Next;
+    QTest::newRow("Shift+Tab, built complete") << Form1::StartUp::Complete << false << Chosen - 1;
+    QTest::newRow("Tab, first frame first") << Form1::StartUp::FirstFrameFirst << true << Next;
+    QTest::newRow("Shift+Tab, first frame first") << Form1::StartUp::FirstFrameFirst << false << Chosen - 1;
+}
+
+// While the window itself holds the focus that a square gave up on becoming a given, Tab and
+// Shift+Tab go on from that square, as they would from the square itself.
+void TestSelection::tabGoesOnFromTheSquareMadeAGiven()
+{
+    QFETCH(Form1::StartUp, startUp);
+    QFETCH(bool, forward);
+    QFETCH(int, reached);
+
+    GameFixture game(startUp);
+    Board& board = game.board();
+    QVERIFY(game.showInGame());
+    game.clickSquare(Chosen);
+    QCOMPARE(focusedSquare(board), Chosen);
+    board.RevealSquare(Chosen);
+    QCOMPARE(QApplication::focusWidget(), game.form.get());
+
+    QCOMPARE(game.tabWalk(forward, 1), QStringList{board.input(reached)->objectName()});
+    QCOMPARE(selectedSquares(board), QList<int>{reached});
+    QCOMPARE(highlightedSquares(game), QList<int>{reached});
 }
 
 QTEST_MAIN(TestSelection)

@@ -115,10 +115,12 @@ void Board::setGiven(int n, bool given)
     // The selected square stays selected when it becomes a given. Disabled while it is the
     // window's focus widget, even of a window that is not active, the box would hand the focus
     // to the next square, which takes the selection when the window is active again; a window
-    // left without a focus widget gives it to the first square. The window itself holds the
-    // focus instead: no key acts there, and Tab goes on from there into the squares.
-    if (given && m_form->focusWidget() == box)
+    // left without a focus widget gives it to the first control of its chain. The window itself
+    // holds the focus instead, where no key acts.
+    if (given && m_form->focusWidget() == box) {
+        m_focusGivenUpBy = n;
         m_form->setFocus(Qt::OtherFocusReason);
+    }
     box->setEnabled(!given);
 }
 
