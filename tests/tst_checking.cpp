@@ -841,29 +841,35 @@ void TestChecking::hintFindsNoEmptySquare()
     QCOMPARE(g.squares(), squares);
 }
 
-// The square the player has selected keeps its flag when a hint makes it a given; the hint
-// moves the focus nowhere. A given emptied by the pad counts as empty and gets its digit back.
+// The square the player has selected keeps its flag when a hint makes it a given. Its focus
+// goes to the window itself, not on along the chain: the square after it is a player square,
+// which would take the focus and the selection. A given emptied by the pad counts as empty
+// and gets its digit back.
 void TestChecking::hintKeepsTheSelection()
 {
+    constexpr int Hinted = LastSquare - 1; // followed by a player square
     CheckingGame g;
     QVERIFY(g.show());
     g.startPuzzle();
-    g.fillPlayerSquares(Grid, {LastSquare});
-    g.game.clickSquare(LastSquare);
-    g.random->append(ScriptedRandom::valueFor(LastSquare, SquareCount));
+    g.fillPlayerSquares(Grid, {Hinted});
+    QVERIFY(!g.board().isGiven(Hinted + 1));
+    g.game.clickSquare(Hinted);
+    g.random->append(ScriptedRandom::valueFor(Hinted, SquareCount));
     g.clickKey(HintKey);
-    QCOMPARE(selectedSquares(g.board()), QList<int>{LastSquare});
-    QVERIFY(g.board().isGiven(LastSquare));
-    QCOMPARE(focusedSquare(g.board()), 0);
+    QCOMPARE(selectedSquares(g.board()), QList<int>{Hinted});
+    QVERIFY(g.board().isGiven(Hinted));
+    QCOMPARE(QApplication::focusWidget(), g.game.form.get());
+    QVERIFY(opaqueLabels(g.board()).isEmpty());
 
     // The pad still writes into the selected square, a given now: it empties it.
     g.game.clickOn(QStringLiteral("cmdNothing"));
-    QCOMPARE(g.board().text(LastSquare), QString());
-    g.random->append(ScriptedRandom::valueFor(LastSquare, SquareCount));
+    QCOMPARE(g.board().text(Hinted), QString());
+    QCOMPARE(g.board().text(Hinted + 1), digitText(Grid, Hinted + 1));
+    g.random->append(ScriptedRandom::valueFor(Hinted, SquareCount));
     g.clickKey(HintKey);
-    QCOMPARE(g.board().text(LastSquare), digitText(Grid, LastSquare));
-    QVERIFY(g.board().isGiven(LastSquare));
-    QCOMPARE(digitColor(g.board(), LastSquare), gameColor(GivenDigitColor));
+    QCOMPARE(g.board().text(Hinted), digitText(Grid, Hinted));
+    QVERIFY(g.board().isGiven(Hinted));
+    QCOMPARE(digitColor(g.board(), Hinted), gameColor(GivenDigitColor));
 }
 
 // The open level menu lies over every pixel of the hint key: a click there picks a level.

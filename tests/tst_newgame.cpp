@@ -423,8 +423,8 @@ private slots:
         QVERIFY(!timer1().isActive());
         QCOMPARE(clockState(), clockFromZero());
         if (squareBecomesClue) {
-            // It can't keep a focus it can't take, but no other control takes it either.
-            QVERIFY2(focusName().isEmpty() || focusName() == focusBefore, qPrintable(focusName()));
+            // It can't keep a focus it can't take; the window itself holds it, no other control.
+            QCOMPARE(QApplication::focusWidget(), &form());
             QVERIFY(board().isGiven(FocusSquare));
         } else {
             QCOMPARE(focusName(), focusBefore);

@@ -7,6 +7,7 @@
 #include "hover/hoverpictures.h"
 #include "controlkit/inputstate.h"
 #include "controlkit/pictures.h"
+#include "controlkit/squareinput.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"
@@ -185,6 +186,24 @@ void Form1::paintEvent(QPaintEvent* event)
     m_inputBoxesAfterFirstFrame = false;
     // Queued: the frame being painted, children and all, reaches the screen first.
     QMetaObject::invokeMethod(m_board, &Board::buildInputBoxes, Qt::QueuedConnection);
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    // The window itself holds the focus only when a square gave it up on becoming a given:
+    // Tab and Shift+Tab go on along the chain from that square, as they would from the square.
+    const int square = m_board->focusGivenUpBy();
+    if (focusWidget() != this || square == 0)
+        return SkinnedWindow::focusNextPrevChild(next);
+    QWidget* const from = m_board->input(square);
+    const auto step = [next](const QWidget* w) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = step(from); w != from; w = step(w)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)

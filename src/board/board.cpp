@@ -112,10 +112,15 @@ bool Board::isGiven(int n) const
 void Board::setGiven(int n, bool given)
 {
     SquareInput* box = input(n);
-    // Disabling the focused box would pass the focus on to the next square, which would then
-    // take the selection; the selected square stays selected when it becomes a given.
-    if (given && box->hasFocus())
-        box->clearFocus();
+    // The selected square stays selected when it becomes a given. Disabled while it is the
+    // window's focus widget, even of a window that is not active, the box would hand the focus
+    // to the next square, which takes the selection when the window is active again; a window
+    // left without a focus widget gives it to the first control of its chain. The window itself
+    // holds the focus instead, where no key acts.
+    if (given && m_form->focusWidget() == box) {
+        m_focusGivenUpBy = n;
+        m_form->setFocus(Qt::OtherFocusReason);
+    }
     box->setEnabled(!given);
 }
 

@@ -40,9 +40,11 @@ public:
     // Writes a square's text; its change handling runs inside the write.
     void setText(int n, const QString& text);
     bool isGiven(int n) const; // a given square's input box is disabled
-    // A square that becomes a given while it has the focus gives the focus up to no other
-    // square, so the selection stays with it.
+    // A square that becomes a given while it holds the window's focus, active or not, hands
+    // it to the window itself, never to another square: the selection stays with it.
     void setGiven(int n, bool given);
+    // The square that last gave the window's focus up so, or 0.
+    int focusGivenUpBy() const { return m_focusGivenUpBy; }
     // The label's digit colour, 0xBBGGRR.
     void setDigitColor(int n, std::uint32_t bgr);
 
@@ -88,5 +90,6 @@ private:
     std::array<bool, SquareCount> m_selected{};
     std::array<bool, SquareCount> m_badKey{};
     std::int16_t m_numbersLeft = 0;
+    int m_focusGivenUpBy = 0;
     HotLabel* m_numbersLeftLabel = nullptr;
 };
