@@ -1,19 +1,35 @@
 # Sourced by the scripts that drive the real game on a virtual X display, run by the window
 # manager openbox or by none:
 #   script_arguments=("$@"); source xvfb_session.sh SCREEN WM TOOL...
-# (SCREEN: WIDTHxHEIGHT; WM: openbox or none). Outside the display, it checks for the tools named (skipping the test, 77, where one is
-# missing) and runs the calling script again on a display of its own. On it, it starts the
-# window manager asked for and leaves the helpers below; the game and the window manager end
-# with the script.
+# (SCREEN: WIDTHxHEIGHT; WM: openbox or none). Outside the display, it checks for the tools
+# named (skipping the test, 77, where one is missing) and runs the calling script again on a
+# display of its own. On it, it starts the window manager asked for and leaves the helpers
+# below; the game and the window manager end with the script.
 
 if [ -z "${XVFB_SESSION:-}" ]; then
-  tools=(xvfb-run xdotool "${@:3}")
+  tools=(Xvfb xdotool "${@:3}")
   [ "$2" = openbox ] && tools+=(openbox)
   for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
   done
   unset QT_QPA_PLATFORM
-  XVFB_SESSION=1 exec xvfb-run -a -s "-screen 0 ${1}x24" bash "$0" "${script_arguments[@]}"
+  # The server picks a free display itself and names it once it takes connections: no race
+  # with other tests starting displays at the same moment.
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 1200); do
+    [ -s "$display_file" ] || ! kill -0 "$xvfb" 2>/dev/null && break
+    sleep 0.05
+  done
+  display=$(head -1 "$display_file")
+  rm -f "$display_file"
+  [ -n "$display" ] || { kill "$xvfb" 2>/dev/null; echo "Xvfb did not start"; exit 1; }
+  status=0
+  DISPLAY=":$display" XVFB_SESSION=1 bash "$0" "${script_arguments[@]}" || status=$?
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  exit "$status"
 fi
 with_wm="$2"
 
