@@ -1,135 +1,172 @@
 #!/usr/bin/env bash
-# Starts the real game on a virtual X display, run by the window manager openbox or by none,
-# checks that it opens centred, then clicks and drags the main window and the About window by
-# their title strips the way a hand does: each window must follow the pointer while the button
-# is held and stay where it was left once the button is up. Two drags in a row, since the second
-# is where a window manager's move asked at the wrong time shows.
-#   drag_xvfb.sh GAME openbox|none
+# Drags the real game's main window and About window by their title strips on a virtual X
+# display, run by the window manager openbox or by none, the way hands do: the last move and the
+# release at the same instant or 1, 20 or 50 ms apart, first moves of 1 to 30 pixels, on windows
+# that have long been shown and on windows that have only just appeared (the game still building
+# its input boxes). Each window must follow the pointer while the button is held, end where the
+# pointer ends less the point gripped, to the pixel, and stay there once the button is up, also
+# while the pointer wanders on.
+#
+# Nothing here waits a fixed time for the game: after each release the pointer moves onto a key
+# and the script waits, with a generous deadline, until the key shows its highlight. The game has
+# then taken every event up to that move, and a window that still followed the pointer (or a
+# window manager still carrying it) would have taken the pointer off the key.
+#   drag_xvfb.sh GAME PICTURES openbox|none     (PICTURES: the folder of the game's pictures)
 set -euo pipefail
+
 game="$1"
-wm="$2"
-tools=(xvfb-run xdotool)
-[ "$wm" = openbox ] && tools+=(openbox)
-for tool in "${tools[@]}"; do
-  command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
-done
-unset QT_QPA_PLATFORM
+pictures="$2"
+script_arguments=("$@")
+source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3" import identify
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  set -u
-  game="$1"
-  with_wm="$2"
-  work=$(mktemp -d)
-  ready="$work/ready"
-  pid=""
-  wm=""
-  fail() { echo "$*"; kill $pid $wm 2>/dev/null; rm -rf "$work"; exit 1; }
-  if [ "$with_wm" = openbox ]; then
-    # Without its edge resistance openbox puts a window exactly where the pointer takes it.
-    cat >"$work/rc.xml" <<EOF
-<?xml version="1.0" encoding="UTF-8"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <resistance><strength>0</strength><screen_edge_strength>0</screen_edge_strength></resistance>
-</openbox_config>
-EOF
-    openbox --sm-disable --config-file "$work/rc.xml" --startup "touch $ready" >/dev/null 2>&1 & wm=$!
-    # A window mapped while openbox is still starting is never shown.
-    for _ in $(seq 200); do [ -e "$ready" ] && break; sleep 0.05; done
-    [ -e "$ready" ] || fail "openbox did not start"
+# The colour of one pixel, RRGGBB: of a window ($1 x y) or of a picture file.
+window_pixel() {
+  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
+}
+picture_pixel() { identify -format "%[hex:p{$2,$3}]" "$pictures/$1" | cut -c1-6; }
+shows_colour() { [ "$(window_pixel "$1" "$2" "$3")" = "$4" ]; }
+
+# Per window: where its drag strip is gripped, a bare spot whose mouse move hides the key
+# highlight, and a point of the highlighted key with the colour it shows highlighted and plain.
+# Main window: the quit key (imgQuit at pixel 409, 507 over cmdQuit) and the bare background
+# left of the number pad. About window: its CLOSE key (Image1 at pixel 479, 516).
+main_bare="20,300"
+main_key="419,521"
+main_lit=$(picture_pixel imgQuit.png 10 14)
+main_plain=$(picture_pixel background.png 419 521)
+about_bare="300,300"
+about_key="489,530"
+about_lit=$(picture_pixel close-hover.png 10 14)
+about_plain=$(picture_pixel about.png 489 530)
+[ "$main_lit" != "$main_plain" ] && [ "$about_lit" != "$about_plain" ] ||
+  fail "the chosen key points look alike highlighted and plain"
+
+# Brings window $1 of kind $2 (main, about), standing at $3, to a known state: its key plain.
+settle() {
+  local bare="${2}_bare" key="${2}_key" plain="${2}_plain"
+  point_at "$3" "${!bare}"
+  IFS=, read -r kx ky <<<"${!key}"
+  wait_for shows_colour "$1" "$kx" "$ky" "${!plain}" ||
+    fail "$2 window: its key did not go plain, the window stands at $(place "$1")"
+}
+
+# drag WINDOW KIND GRIP FIRST REST GAP LOOK WHAT [STEPS PACE]
+# Presses the left button at GRIP ("x,y" in the window), moves FIRST pixels to the right (to the
+# left where FIRST is negative), then by REST ("dx,dy") in STEPS steps (3) PACE seconds apart
+# (0.02), and releases GAP milliseconds after the last move (0: in the same breath). LOOK says
+# what is looked at before the release: "fresh", nothing (the window has only just appeared);
+# "first", the window after the first move; "held", that and the window after the last move.
+drag() {
+  local w=$1 kind=$2 grip=$3 first=$4 rest=$5 gap=$6 look=$7 what=$8 steps=${9:-3} pace=${10:-0.02}
+  local start want x y rx ry k key lit moves=()
+  start=$(place "$w")
+  [ "$look" = fresh ] || settle "$w" "$kind" "$start"
+  IFS=, read -r x y <<<"$(offset "$start" "${grip%,*}" "${grip#*,}")"
+  xdotool mousemove "$x" "$y" mousedown 1 sleep 0.1 mousemove $((x + first)) "$y"
+  if [ "$look" != fresh ] && [ "$first" != 0 ]; then
+    wait_for at_place "$w" "$(offset "$start" "$first" 0)" ||
+      { xdotool mouseup 1; fail "$what: the window did not follow a first move of $first, it stands at $(place "$w")"; }
   fi
-  "$game" 2>/dev/null & pid=$!
-
-  # The window id of the first shown window named exactly $1.
-  find_window() {
-    local w=""
-    for _ in $(seq 200); do
-      w=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1 || true)
-      [ -n "$w" ] && break
-      sleep 0.05
+  IFS=, read -r rx ry <<<"$rest"
+  if [ "$rx,$ry" != 0,0 ]; then
+    for ((k = 1; k < steps; k++)); do
+      moves+=(sleep "$pace" mousemove $((x + first + rx * k / steps)) $((y + ry * k / steps)))
     done
-    echo "$w"
-  }
-  place() { xdotool getwindowgeometry --shell "$1" | sed -n "s/^[XY]=//p" | paste -sd,; }
-  # Waits until window $1 stands at one of the places that follow ("x,y"); says where it stands.
-  wait_place() {
-    local w=$1 now="" p
-    shift
-    for _ in $(seq 60); do
-      now=$(place "$w")
-      for p in "$@"; do
-        [ "$now" = "$p" ] && { echo "$now"; return; }
-      done
-      sleep 0.05
-    done
-    echo "$now"
-  }
+  fi
+  moves+=(mousemove $((x + first + rx)) $((y + ry)))
+  want=$(offset "$start" $((first + rx)) "$ry")
+  if [ "$look" = held ]; then
+    xdotool "${moves[@]}"
+    wait_for at_place "$w" "$want" ||
+      { xdotool mouseup 1; fail "$what: with the button held the window stands at $(place "$w"), not $want"; }
+    moves=()
+  fi
+  [ "$gap" = 0 ] || moves+=(sleep "0.$(printf %03d "$gap")")
+  # Free of the button, the pointer wanders off the strip and back onto it (where the game may
+  # take only the last of quick moves); the window must not go with it.
+  IFS=, read -r x y <<<"$(offset "$want" "${grip%,*}" "${grip#*,}")"
+  moves+=(mouseup 1 mousemove $((x + 37)) "$y" mousemove $((x + 15)) $((y + 60)) mousemove $((x - 23)) $((y + 2)))
+  xdotool "${moves[@]}"
+  wait_for at_place "$w" "$want" || fail "$what: the window ended at $(place "$w"), not $want"
+  # The key lights up only once the game has taken every move so far with the window in place.
+  key="${kind}_key"
+  lit="${kind}_lit"
+  point_at "$want" "${!key}"
+  IFS=, read -r kx ky <<<"${!key}"
+  wait_for shows_colour "$w" "$kx" "$ky" "${!lit}" ||
+    fail "$what: after the release the window went on to $(place "$w") from $want"
+  at_place "$w" "$want" || fail "$what: after the release the window went on to $(place "$w") from $want"
+  echo "ok ($with_wm) $what"
+}
 
-  main=$(find_window "Orvanel Sudoku")
+# The table: each gap between the last move and the release with each first-move length, the
+# direction alternating so that the window stays on the screen.
+drag_table() {
+  local w=$1 kind=$2 grip=$3 sign=1 first gap
+  for first in 2 10 30; do
+    for gap in 0 1 20 50; do
+      drag "$w" "$kind" "$grip" $((sign * first)) "$((sign * 100)),$((sign * 60))" "$gap" first \
+        "$kind window, first move $first px, release $gap ms after the last move"
+      sign=$((-sign))
+    done
+  done
+  # A quick hand: forty moves half a millisecond apart.
+  drag "$w" "$kind" "$grip" 3 117,80 0 held "$kind window, forty moves 0.5 ms apart" 40 0.0005
+  drag "$w" "$kind" "$grip" -3 -117,-80 1 held "$kind window, forty moves 0.5 ms apart, back" 40 0.0005
+  # A sloppy click: the pointer slips a pixel as the button goes up; and a clean click.
+  for gap in 0 20; do
+    drag "$w" "$kind" "$grip" 1 0,0 "$gap" first "$kind window, a click that slips 1 px, release $gap ms after"
+  done
+  drag "$w" "$kind" "$grip" 0 0,0 0 first "$kind window, a click"
+}
+
+start_game() {
+  "$game" 2>/dev/null &
+  pid=$!
+  main=$(window_named "Orvanel Sudoku")
   [ -n "$main" ] || fail "the game window did not appear"
-  eval "$(xdotool getdisplaygeometry --shell)"
-  centred="$(( (WIDTH - 600) / 2 )),$(( (HEIGHT - 570) / 2 ))"
-  now=$(wait_place "$main" "$centred")
-  [ "$now" = "$centred" ] || fail "the window opened at $now, not centred at $centred"
+  wait_for at_place "$main" "$centred" || fail "the window opened at $(place "$main"), not centred at $centred"
+}
 
-  # drag WINDOW GRIP_X GRIP_Y DX DY WHAT: presses the left button at the grip (window
-  # coordinates), moves the pointer one pixel, then by DX, DY in four steps, checks the window on
-  # the way and after the release. A window manager carries the window from the first move on,
-  # so that one pixel may be lost with it; without one the window keeps the grip exactly.
-  drag() {
-    local w=$1 gx=$2 gy=$3 dx=$4 dy=$5 x y k want lossy now
-    IFS=, read -r x y <<<"$(place "$w")"
-    xdotool mousemove $((x + gx)) $((y + gy))
-    sleep 0.1
-    xdotool mousedown 1
-    sleep 0.05
-    xdotool mousemove $((x + gx + 1)) $((y + gy))
-    for k in 1 2 3 4; do
-      sleep 0.05
-      xdotool mousemove $((x + gx + dx * k / 4)) $((y + gy + dy * k / 4))
-    done
-    want="$((x + dx)),$((y + dy))"
-    lossy=$want
-    [ "$with_wm" = openbox ] && lossy="$((x + dx - 1)),$((y + dy))"
-    now=$(wait_place "$w" "$want" "$lossy")
-    [ "$now" = "$want" ] || [ "$now" = "$lossy" ] ||
-      { xdotool mouseup 1; fail "$6: with the button held the window stands at $now, not $want"; }
-    want=$now
-    xdotool mouseup 1
-    sleep 0.2
-    # Free of the button, the pointer wanders off; the window must not go with it.
-    xdotool mousemove_relative -- 37 -23
-    sleep 0.1
-    xdotool mousemove_relative -- -60 51
-    sleep 0.3
-    now=$(place "$w")
-    [ "$now" = "$want" ] || fail "$6: after the release the window went on to $now from $want"
-  }
+eval "$(xdotool getdisplaygeometry --shell)"
+centred="$(( (WIDTH - 600) / 2 )),$(( (HEIGHT - 570) / 2 ))"
 
-  # A quick click on the strip is no drag, whatever the pointer does next.
-  IFS=, read -r x y <<<"$centred"
-  xdotool mousemove $((x + 150)) $((y + 10)) click 1
-  sleep 0.2
-  xdotool mousemove_relative -- 80 90
-  sleep 0.3
-  now=$(place "$main")
-  [ "$now" = "$centred" ] || fail "a click on the strip took the window along, to $now"
+# Right after the main window appears, while the game is still building its input boxes.
+lengths=(2 10 30 10)
+i=0
+for gap in 0 1 20 50; do
+  start_game
+  drag "$main" main "200,12" "${lengths[$i]}" 100,60 "$gap" fresh \
+    "main window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
+  stop_game
+  i=$((i + 1))
+done
 
-  drag "$main" 200 10 90 60 "main window, first drag"
-  drag "$main" 300 12 -70 45 "main window, second drag"
-  main_place=$(place "$main")
+start_game
+drag_table "$main" main "200,12"
+main_place=$(place "$main")
 
-  # The about key, 8100, 0, 315 x 330 twips: its middle is at pixel 550, 11.
-  IFS=, read -r x y <<<"$main_place"
-  xdotool mousemove $((x + 550)) $((y + 11)) click 1
-  about=$(find_window "About Orvanel Sudoku")
+# The about key, 8100, 0, 315 x 330 twips: its middle is at pixel 550, 11.
+open_about() {
+  point_at "$main_place" 550,11
+  xdotool click 1
+  about=$(window_named "About Orvanel Sudoku")
   [ -n "$about" ] || fail "the About window did not appear"
-  drag "$about" 250 10 80 70 "About window, first drag"
-  drag "$about" 120 8 -60 -40 "About window, second drag"
-  now=$(place "$main")
-  [ "$now" = "$main_place" ] || fail "the main window moved with the About window, to $now from $main_place"
+}
+about_gone() { [ -z "$(shown_window "About Orvanel Sudoku")" ]; }
 
-  kill $pid $wm 2>/dev/null
-  rm -rf "$work"
-  wait "$pid" 2>/dev/null || true
-  exit 0
-' drag "$game" "$wm"
+# Right after the About window appears; its CLOSE key closes it for the next one.
+i=0
+for gap in 0 1 20 50; do
+  open_about
+  drag "$about" about "250,10" "${lengths[$i]}" 80,70 "$gap" fresh \
+    "About window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
+  xdotool click 1
+  wait_for about_gone || fail "the About window's CLOSE key did not close it"
+  i=$((i + 1))
+done
+
+open_about
+drag_table "$about" about "250,10"
+at_place "$main" "$main_place" || fail "the main window moved with the About window, to $(place "$main") from $main_place"
+echo "all drags held ($with_wm)"

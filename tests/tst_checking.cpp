@@ -414,6 +414,9 @@ void TestChecking::builtFromTheirDesign()
     QVERIFY(w->isWindow());
     QVERIFY(!w->parentWidget());
     QVERIFY(centredOnScreen(w));
+    // No icon: the window hands the window system none, though the main window has one.
+    QVERIFY(w->windowHandle()->icon().isNull());
+    QVERIFY(!g.game.form->windowHandle()->icon().isNull());
     QCOMPARE(closeKey(w)->geometry(), QRect(182, 136, 104, 35));
     QCOMPARE(closeHover(w)->geometry(), closeKey(w)->geometry().adjusted(-1, -1, 1, 1));
     QVERIFY(!closeHover(w)->isVisible());

@@ -433,9 +433,10 @@ void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
     const QPoint start = game.form->pos();
     GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
     QTRY_COMPARE(game.form->pos(), moves ? start + QPoint(80, 60) : start);
-    // After the release the window stays where it was left.
+    // After the release the window stays where it was left, the pointer on the strip or off it.
     const QPoint settled = game.form->pos();
     game.moveTo(GameFixture::at(3000, 4000));
+    game.moveTo(GameFixture::at(3600, 150));
     QCOMPARE(game.form->pos(), settled);
 }
 

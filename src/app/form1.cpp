@@ -5,7 +5,6 @@
 #include "app/hiddenpicture.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
-#include "controlkit/inputstate.h"
 #include "controlkit/pictures.h"
 #include "controlkit/squareinput.h"
 #include "app/shelldesign.h"
@@ -85,12 +84,10 @@ Form1::~Form1() = default;
 
 void Form1::buildShell()
 {
-    auto* handle = new HotLabel(this, "lblHandle", DragStripPlace);
+    new WindowDrag(this, DragStripPlace);
     auto* about = new HotLabel(this, "lblAbout", AboutKeyPlace);
     auto* minimize = new HotLabel(this, "lblMinimize", MinimizeKeyPlace);
     auto* close = new HotLabel(this, "lblClose", CloseMarkPlace);
-    m_drag = new WindowDrag(this, handle);
-    connect(handle, &HotLabel::mouseMoved, this, &Form1::lblHandle_MouseMove);
     connect(about, &HotLabel::clicked, this, &Form1::lblAbout_Click);
     connect(minimize, &HotLabel::clicked, this, &Form1::lblMinimize_Click);
     connect(close, &HotLabel::clicked, this, &Form1::lblClose_Click);
@@ -235,12 +232,6 @@ void Form1::Form_MouseMove()
 void Form1::Form_Click()
 {
     m_levelMenu->Form_Click();
-}
-
-void Form1::lblHandle_MouseMove(std::int16_t button, std::int16_t, float x, float y)
-{
-    if (button & LeftButtonBit)
-        m_drag->follow(x, y);
 }
 
 void Form1::lblAbout_Click()

@@ -27,7 +27,6 @@ class LevelMenu;
 class NewGame;
 class NumberPad;
 class SavedGames;
-class WindowDrag;
 
 // What the game takes from outside, replaceable in tests.
 struct GameServices {
@@ -84,7 +83,6 @@ private:
 
     void Form_MouseMove() override;
     void Form_Click();
-    void lblHandle_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
     void lblAbout_Click();
     void lblMinimize_Click();
     void lblClose_Click();
@@ -101,7 +99,6 @@ private:
     NumberPad* m_numberPad = nullptr;
     Checking* m_checking = nullptr;
     SavedGames* m_savedGames = nullptr;
-    WindowDrag* m_drag = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
     bool m_inputBoxesAfterFirstFrame = false;

@@ -1,12 +1,13 @@
 #pragma once
 // A result window: a picture with its message and a CLOSE key, centred on the screen when it is
-// built. It takes no key, no drag and no focus; the game goes on while it is open.
+// built. It takes no key, no drag and no focus, and carries no icon; the game goes on while it
+// is open.
 
 #include "checking/checkingdesign.h"
 #include "controlkit/pictures.h"
 #include "controlkit/skinnedwindow.h"
 
-class HotLabel;
+class CloseKey;
 
 inline constexpr WindowDesign CorrectWindowDesign{
     "frmCon", CorrectCaption, ResultClientArea, ResultBackColor, CorrectPicture};
@@ -20,8 +21,6 @@ public:
 
 private:
     void Form_MouseMove() override;
-    void lblClose_MouseMove();
-    void lblClose_Click();
 
-    HotLabel* m_closeHover = nullptr; // imgClose
+    CloseKey* m_closeKey = nullptr;
 };

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+
 SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , m_backColor(gameColor(design.backColor))
@@ -20,13 +22,17 @@ SkinnedWindow::SkinnedWindow(const WindowDesign& design)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+QPoint centredPlace(const QRect& available, QSize size)
+{
+    QRect place(QPoint(), size);
+    place.moveCenter(available.center());
+    return {std::max(place.left(), available.left()), std::max(place.top(), available.top())};
+}
+
 void SkinnedWindow::moveToScreenCentre()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(centredPlace(screen->availableGeometry(), size()));
 }
 
 void SkinnedWindow::paintEvent(QPaintEvent*)

@@ -15,12 +15,16 @@ struct WindowDesign {
     std::string_view picture;
 };
 
+// Where a window of `size` stands centred in the screen's free area `available`; a window taller
+// or wider than that area keeps its top-left corner inside it, and so its title strip on screen.
+QPoint centredPlace(const QRect& available, QSize size);
+
 class SkinnedWindow : public QWidget {
     Q_OBJECT
 public:
     explicit SkinnedWindow(const WindowDesign& design);
 
-    // Places the window in the middle of the primary screen's free area.
+    // Places the window in the middle of the primary screen's free area (centredPlace).
     void moveToScreenCentre();
 
 protected:

@@ -1,58 +1,71 @@
 #include "controlkit/windowdrag.h"
 
 #include "controlkit/hotlabel.h"
+#include "controlkit/inputstate.h"
 
 #include <QMouseEvent>
 #include <QWidget>
-#include <QWindow>
 
-WindowDrag::WindowDrag(QWidget* window, HotLabel* strip)
-    : QObject(strip)
-    , m_window(window)
-    , m_strip(strip)
+// The window is placed by the game itself, from each event's pointer position on the screen and
+// the point gripped at the press, with or without a window manager. Asking the window manager to
+// carry the window loses the grip by the first move, and an ask that meets a release already on
+// its way leaves the window stuck to the pointer with no button held. Each place is taken afresh
+// from the screen position, never from the window's last known place or a sum of moves, so quick
+// moves cannot add up to a drift while the window system is still moving the window.
+WindowDrag::WindowDrag(QWidget* window, const Twips& stripPlace)
+    : m_window(window)
+    , m_strip(new HotLabel(window, "lblHandle", stripPlace))
 {
-    strip->installEventFilter(this);
+    setParent(m_strip);
+    m_strip->installEventFilter(this);
 }
 
 bool WindowDrag::eventFilter(QObject*, QEvent* event)
 {
-    const auto type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
-        return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton)
-        return false;
-    if (type == QEvent::MouseButtonRelease) {
-        m_grip = Grip::None;
-    } else {
-        // Where the strip was gripped, so that the window keeps its distance to the pointer.
-        m_grabOffset = mouse->globalPosition().toPoint() - m_window->pos();
-        m_grip = Grip::Pressed;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        grip(static_cast<const QMouseEvent&>(*event));
+        break;
+    case QEvent::MouseMove:
+        lblHandle_MouseMove(static_cast<const QMouseEvent&>(*event));
+        break;
+    case QEvent::MouseButtonRelease:
+        letGo(static_cast<const QMouseEvent&>(*event));
+        break;
+    default:
+        break;
     }
     return false;
 }
 
-void WindowDrag::follow(float x, float y)
+void WindowDrag::grip(const QMouseEvent& press)
 {
-    switch (m_grip) {
-    case Grip::Pressed: {
-        // Asked once, at a move that shows the button held: a window manager asked at a quick
-        // click, whose release may already be on its way, would carry the window until the next
-        // click. It keeps the pointer until the button goes up; that release never comes here,
-        // and moves reported afterwards with the button still held are no new drag.
-        QWindow* handle = m_window->windowHandle();
-        if (handle && handle->startSystemMove()) {
-            m_grip = Grip::ByWindowManager;
-            return;
-        }
-        m_grip = Grip::ByHand;
-        [[fallthrough]];
-    }
-    case Grip::ByHand:
-        m_window->move(m_strip->mapToGlobal(QPointF(x, y)).toPoint() - m_grabOffset);
-        return;
-    case Grip::None:
-    case Grip::ByWindowManager:
+    if (press.button() == Qt::LeftButton)
+        m_grip = m_strip->mapTo(m_window, press.position());
+}
+
+void WindowDrag::lblHandle_MouseMove(const QMouseEvent& move)
+{
+    if (!(buttonState(move.buttons()) & LeftButtonBit)) {
+        // A release that never reached the strip ends the drag all the same.
+        m_grip.reset();
         return;
     }
+    follow(move.globalPosition());
+}
+
+void WindowDrag::letGo(const QMouseEvent& release)
+{
+    if (release.button() != Qt::LeftButton)
+        return;
+    // The pointer's last place: the release may come without a move to it.
+    follow(release.globalPosition());
+    m_grip.reset();
+}
+
+void WindowDrag::follow(QPointF pointer)
+{
+    if (m_grip)
+        m_window->move((pointer - *m_grip).toPoint());
 }

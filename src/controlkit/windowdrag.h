@@ -1,31 +1,37 @@
 #pragma once
-// Lets the player drag a borderless window by its drag strip: while the left button, pressed on
-// the strip, is held, the window follows the pointer.
+// The drag strip of a borderless window: while the left button, pressed on the strip, is held,
+// the window follows the pointer, keeping the point gripped under it; once the button is up it
+// stays where it was left.
 
 #include <QObject>
-#include <QPoint>
+#include <QPointF>
+
+#include <optional>
 
 class HotLabel;
+class QMouseEvent;
 class QWidget;
+struct Twips;
 
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
-    WindowDrag(QWidget* window, HotLabel* strip);
+    // Builds the window's drag strip "lblHandle" at its place in the window design.
+    WindowDrag(QWidget* window, const Twips& stripPlace);
 
-    // Called on a move over the strip with the left button held, (x, y) within the strip. The
-    // first such move after a press on the strip asks the window manager, once, to carry the
-    // window until the button goes up; where none offers to, every move moves it by hand.
-    void follow(float x, float y);
+    HotLabel* strip() const { return m_strip; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Grip { None, Pressed, ByWindowManager, ByHand };
+    void grip(const QMouseEvent& press);
+    void lblHandle_MouseMove(const QMouseEvent& move);
+    void letGo(const QMouseEvent& release);
+    void follow(QPointF pointer);
 
     QWidget* m_window = nullptr;
     HotLabel* m_strip = nullptr;
-    Grip m_grip = Grip::None;
-    QPoint m_grabOffset;
+    // Where the window was gripped, in its own pixels, from the press on the strip to the release.
+    std::optional<QPointF> m_grip;
 };
