@@ -1,5 +1,6 @@
-// The saved-game reader on any bytes. Besides never crashing or reading out of bounds, what it
-// gives back must be something a load can apply, and a save of that must read back the same.
+// The saved-game reader on any bytes. Besides never crashing or reading out of bounds, it must
+// give what the plain searches give, however the file comes in pieces; what it gives back must
+// be something a load can apply, and a save of that must read back the same.
 
 #include "savedgames/savedgamerecord.h"
 
@@ -25,7 +26,13 @@ bool writtenAsItIs(unsigned char c)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const LoadedGame game = readSavedGameFile(std::string_view(reinterpret_cast<const char*>(data), size));
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const LoadedGame game = readSavedGameFile(bytes);
+    require(game == readSavedGameFileByPlainSearches(bytes));
+    // Pieces of 1 to 16 bytes cut labels, markers and quotes everywhere; which size, the input
+    // says.
+    const std::size_t pieceSize = size == 0 ? 1 : 1 + data[size - 1] % 16;
+    require(readSavedGameFile(bytes, pieceSize) == game);
 
     SavedGameState state;
     LoadedGame expected;

@@ -4,19 +4,26 @@
 #include "common/clockseededrandom.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
+#include "filecontent.h"
 #include "grids.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 Q_DECLARE_METATYPE(SavedGameState)
 Q_DECLARE_METATYPE(LoadedGame)
@@ -99,6 +106,15 @@ LoadedGame nothingFound()
     return LoadedGame{};
 }
 
+// A load that finds only these solution digits, each given with its square.
+LoadedGame solutionDigits(std::initializer_list<std::pair<int, std::int16_t>> digits)
+{
+    LoadedGame game;
+    for (const auto& [n, digit] : digits)
+        game.solution[slot(n)] = digit;
+    return game;
+}
+
 std::string line(const std::string& record)
 {
     return '"' + record + "\"\r\n";
@@ -148,9 +164,36 @@ QStringList describe(const LoadedGame& game)
     return lines;
 }
 
-QByteArray bytes(const std::string& text)
+QByteArray bytes(std::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+// Cell labels from `first`, one step at a time up or down, each followed by `value`.
+QByteArray labelsFrom(int first, int step, const std::string& value)
+{
+    std::string text;
+    for (int n = first; n >= 1 && n <= SquareCount; n += step)
+        text += std::to_string(n) + ':' + value;
+    return bytes(text);
+}
+
+// Every character of the text a field of its own.
+QByteArray fieldsOfOne(std::string_view text)
+{
+    std::string file;
+    for (const char c : text)
+        file += std::string("\"") + c + "\",";
+    return bytes(file);
+}
+
+// How a reader may get a file: whole, and cut so that every label, marker and quote of a small
+// one is cut somewhere.
+std::vector<std::size_t> pieceSizesFor(std::string_view file)
+{
+    if (file.size() > 100'000)
+        return {4093};
+    return {1, 2, 3, 4, 5, 7, 64};
 }
 
 } // namespace
@@ -303,6 +346,14 @@ private slots:
             {"time of letters", "Time=abc%", std::nullopt},
             {"time without %", "Time=123", std::nullopt},
             {"no Time=", "Tixe=123%", std::nullopt},
+            {"time -0", "Time=-0%", 0},
+            {"time of zeros", "Time=0000%", 0},
+            {"time of many leading zeros", "Time=00000000000000000000000000000000000042%", 42},
+            {"time -32768 after many zeros", "Time=-0000000000000000000000000000000032768%", -32768},
+            {"time of many digits", "Time=1234567890123%", std::nullopt},
+            {"time of zeros and a letter", "Time=00x%", std::nullopt},
+            {"time with a minus after a zero", "Time=0-5%", std::nullopt},
+            {"time with two minus signs", "Time=--5%", std::nullopt},
         };
         for (const auto& time : times)
             QTest::newRow(time.name) << bytes(line(sampleWith("Time=123%", time.field))) << withSeconds(time.seconds);
@@ -347,17 +398,39 @@ private slots:
 
         // Solution labels are searched one after the other: each from just after the character
         // read for the one before, or where the one before began its search, when it failed.
-        LoadedGame oneAndThree = nothingFound();
-        oneAndThree.solution[slot(1)] = 5;
-        oneAndThree.solution[slot(3)] = 4;
-        QTest::newRow("a missing solution label, the next one found") << QByteArray("\"1:53:4\"\r\n") << oneAndThree;
-        LoadedGame onlyOne = nothingFound();
-        onlyOne.solution[slot(1)] = 7;
-        QTest::newRow("a label found only before the last one read") << QByteArray("\"2:81:7\"\r\n") << onlyOne;
-        LoadedGame fromLaterLabels = nothingFound();
-        fromLaterLabels.solution[slot(1)] = 1;
-        fromLaterLabels.solution[slot(2)] = 3;
-        QTest::newRow("a label found inside a longer one") << QByteArray("\"1:112:3\"\r\n") << fromLaterLabels;
+        QTest::newRow("a missing solution label, the next one found")
+            << QByteArray("\"1:53:4\"\r\n") << solutionDigits({{1, 5}, {3, 4}});
+        QTest::newRow("a label found only before the last one read")
+            << QByteArray("\"2:81:7\"\r\n") << solutionDigits({{1, 7}});
+        QTest::newRow("a label found inside a longer one")
+            << QByteArray("\"1:112:3\"\r\n") << solutionDigits({{1, 1}, {2, 3}});
+
+        // Cell labels inside others: "111:" holds "11:" and "1:", "81:" holds "1:", "82:" holds
+        // "2:"; "0:" and "01:" are no labels of their own.
+        QTest::newRow("1: and 11: inside 111:") << QByteArray("\"111:5\"\r\n") << solutionDigits({{1, 5}});
+        QTest::newRow("1: inside 11: hides it") << QByteArray("\"11:7\"\r\n") << solutionDigits({{1, 7}});
+        QTest::newRow("no 0:, and 1: inside 01:") << QByteArray("\"10:01:4\"\r\n") << solutionDigits({{1, 4}});
+        QTest::newRow("2: inside 82:") << QByteArray("\"1:382:4\"\r\n") << solutionDigits({{1, 3}, {2, 4}});
+        LoadedGame onTheBoard = solutionDigits({{1, 5}});
+        onTheBoard.squares[slot(1)] = {"5", false};
+        onTheBoard.squares[slot(11)] = {"5", false};
+        QTest::newRow("1: and 11: at one colon of the board") << QByteArray("\"Game:11:5/\"\r\n") << onTheBoard;
+
+        // The joined text runs on from field to field: labels and markers may be cut by quotes,
+        // commas and line ends.
+        LoadedGame acrossFields = solutionDigits({{1, 5}});
+        acrossFields.squares[slot(1)] = {"5", false};
+        QTest::newRow("Game: and a label across fields")
+            << QByteArray("\"Ga\"\r\n\"me:1\",:5/\r\n") << acrossFields;
+        LoadedGame atTheEnd = nothingFound();
+        atTheEnd.squares[slot(1)] = {"", true};
+        QTest::newRow("a label at the end of the text") << QByteArray("\"Game:1:\"") << atTheEnd;
+
+        // The file that froze the game for seconds: every search met "1" at every place.
+        LoadedGame crafted = nothingFound();
+        crafted.elapsedSeconds = 4321;
+        QTest::newRow("Game:, 1 MiB of 1, a time")
+            << QByteArray("Game:") + QByteArray(1 << 20, '1') + QByteArray("Time=4321%") << crafted;
 
         QTest::newRow("an empty file") << QByteArray() << nothingFound();
         QTest::newRow("NUL bytes") << QByteArray(1000, '\0') << nothingFound();
@@ -365,13 +438,125 @@ private slots:
         QTest::newRow("Game: over and over") << QByteArray(10'000'000, ':').replace(":::::", "Game:") << nothingFound();
     }
 
+    // Both readers, and the file cut into pieces of any size.
     void readsWhatTheFileHolds()
     {
         QFETCH(QByteArray, file);
         QFETCH(LoadedGame, expected);
 
-        QCOMPARE(describe(readSavedGameFile(std::string_view(file.constData(), std::size_t(file.size())))),
-                 describe(expected));
+        const std::string_view bytes(file.constData(), std::size_t(file.size()));
+        const QStringList wanted = describe(expected);
+        QCOMPARE(describe(readSavedGameFile(bytes)), wanted);
+        QCOMPARE(describe(readSavedGameFileByPlainSearches(bytes)), wanted);
+        for (const std::size_t pieceSize : pieceSizesFor(bytes)) {
+            if (readSavedGameFile(bytes, pieceSize) != expected)
+                QFAIL(qPrintable(QStringLiteral("in pieces of %1 bytes").arg(pieceSize)));
+        }
+    }
+
+    // Files made to catch a reader that finds a label, a marker or a character in the wrong
+    // place: here only the plain searches know the answer.
+    void bothReadersAgree_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+
+        const std::string record = sampleRecord();
+        QTest::newRow("a saved game") << bytes(line(record));
+        QTest::newRow("labels 81 down to 1") << labelsFrom(81, -1, "5");
+        QTest::newRow("labels 1 up to 81 twice") << labelsFrom(1, 1, "7") + labelsFrom(1, 1, "");
+        QTest::newRow("labels without values") << labelsFrom(1, 1, "");
+        QTest::newRow("Game: and labels 81 down to 1") << "Game:" + labelsFrom(81, -1, "4/");
+        QTest::newRow("two-digit labels cut after their first digit")
+            << QByteArray("\"1\"\r\n\":2:3\"\r\nGame:\"1\",\"1:x\\\"");
+        QTest::newRow("the board before the solution") << bytes(record.substr(record.find("Game:")) + record);
+        QTest::newRow("Time= and % before Game:") << QByteArray("Time=5%Game:1:1/Time=7%");
+        QTest::newRow("% inside Time=") << QByteArray("Game:Time%=5%");
+        QTest::newRow("colons after colons") << QByteArray("1::2:::3::::Game::::1::4/");
+        QTest::newRow("digits before colons") << QByteArray("0123456789:81:0:00:10:99:100:Game:0:01:1:1/");
+        QTest::newRow("only the board") << bytes(line(record.substr(record.find("Game:"))));
+        QTest::newRow("a record in fields of one character") << fieldsOfOne(record);
+    }
+
+    void bothReadersAgree()
+    {
+        QFETCH(QByteArray, file);
+
+        const std::string_view bytes(file.constData(), std::size_t(file.size()));
+        const QStringList plain = describe(readSavedGameFileByPlainSearches(bytes));
+        QCOMPARE(describe(readSavedGameFile(bytes)), plain);
+        for (const std::size_t pieceSize : pieceSizesFor(bytes))
+            QCOMPARE(describe(readSavedGameFile(bytes, pieceSize)), plain);
+    }
+
+    // Many files, from saved games with bytes changed, put in or left out, and from the bits of
+    // records strung together at random; every run the same.
+    void bothReadersAgreeOnMadeUpFiles()
+    {
+        ClockSeededRandom random([] { return std::int64_t(16); });
+        const std::string_view bits[] = {"1", "2", "8", ":", "0", "11:", "1:", "81:", "10:", "Game:", "Gam", "e:",
+                                         "Time=", "Tim", "e=", "%", "/", "\\", " ", "\"", "\r\n", ",", "-", "9", "x"};
+        const auto bit = [&] { return bits[std::size_t(drawChoice(random, int(std::size(bits))) - 1)]; };
+        const auto upTo = [&](std::size_t n) { return std::size_t(drawChoice(random, int(n) + 1) - 1); };
+        for (int k = 0; k < 4000; ++k) {
+            std::string file;
+            if (k % 2 == 0) {
+                for (std::size_t parts = upTo(40); parts > 0; --parts)
+                    file += bit();
+            } else {
+                SavedGameState state;
+                GenerateSolution(state.solution, random);
+                state.elapsedSeconds = std::int16_t(drawChoice(random, 32767) - 1);
+                file = line(writeSavedGameRecord(state));
+                if (k % 3 == 0)
+                    file += file;
+                for (std::size_t changes = upTo(5); changes > 0; --changes) {
+                    const std::size_t at = upTo(file.size());
+                    switch (drawChoice(random, 3)) {
+                    case 1:
+                        file.insert(at, bit());
+                        break;
+                    case 2:
+                        file.erase(at, upTo(6));
+                        break;
+                    default:
+                        if (at < file.size())
+                            file[at] = bit().front();
+                    }
+                }
+            }
+            const LoadedGame plain = readSavedGameFileByPlainSearches(file);
+            for (const std::size_t pieceSize : pieceSizesFor(file)) {
+                if (readSavedGameFile(file, pieceSize) != plain)
+                    QFAIL(qPrintable(QStringLiteral("in pieces of %1 bytes: %2").arg(pieceSize).arg(QString::fromLatin1(bytes(file)))));
+            }
+        }
+    }
+
+    // The fuzz target starts from these seeds, and in ten minutes found no first "Game:" beyond
+    // the last place the board start can hold without one. Each seed must reach the target
+    // whole, and both readers agree on it.
+    void theFuzzSeedsReachBothSidesOfTheLastBoardStart()
+    {
+        QFile script(QStringLiteral(SOURCE_DIR "/scripts/fuzz"));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch maxLength = QRegularExpression(QStringLiteral("-max_len=(\\d+)")).match(QString::fromUtf8(script.readAll()));
+        QVERIFY(maxLength.hasMatch());
+        const qsizetype longest = maxLength.captured(1).toLongLong();
+
+        QSet<QString> reached;
+        const QDir seeds(QStringLiteral(SOURCE_DIR "/fuzz/corpus"));
+        for (const QFileInfo& seed : seeds.entryInfoList(QDir::Files)) {
+            const QByteArray file = contentOf(seed.filePath());
+            QVERIFY2(file.size() <= longest, qPrintable(seed.fileName()));
+            const std::string_view fileBytes(file.constData(), std::size_t(file.size()));
+            QCOMPARE(describe(readSavedGameFile(fileBytes)), describe(readSavedGameFileByPlainSearches(fileBytes)));
+            const std::size_t boardStart = joinFields(fileBytes).find("Game:");
+            if (boardStart == LastBoardStart - 1)
+                reached << QStringLiteral("the last board start");
+            if (boardStart != std::string::npos && boardStart >= LastBoardStart)
+                reached << QStringLiteral("beyond it");
+        }
+        QCOMPARE(reached, (QSet<QString>{QStringLiteral("the last board start"), QStringLiteral("beyond it")}));
     }
 
     // Real games, written to a file by the save's own services and read back from it.
@@ -399,9 +584,9 @@ private slots:
             const std::string path = folder.filePath(QStringLiteral("game%1.txt").arg(k)).toStdString();
             QVERIFY(!appendQuotedLine(path, writeSavedGameRecord(state)));
             QVERIFY(!appendQuotedLine(path, writeSavedGameRecord(startUpState())));
-            std::string file;
-            QVERIFY(!readWholeFile(path, 1 << 20, file));
-            QCOMPARE(describe(readSavedGameFile(file)), describe(loadedOf(state)));
+            LoadedGame loaded;
+            QVERIFY(!loadSavedGameFile(path, 1 << 20, loaded));
+            QCOMPARE(describe(loaded), describe(loadedOf(state)));
         }
     }
 };

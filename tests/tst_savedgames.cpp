@@ -4,6 +4,7 @@
 
 #include "filecontent.h"
 #include "gamefixture.h"
+#include "namedpipe.h"
 
 #include "board/clock.h"
 #include "checking/checking.h"
@@ -365,48 +366,60 @@ private slots:
     void aSaveThatFailsIsTold_data()
     {
         QTest::addColumn<QString>("file"); // under the test's folder unless absolute
+        QTest::addColumn<bool>("pipe");    // a named pipe made there first
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such folder") << "missing/game.txt" << "No such file or directory";
-        QTest::newRow("a folder") << "" << "Is a directory";
-        QTest::newRow("a full disk") << "/dev/full" << "No space left on device";
+        QTest::newRow("no such folder") << "missing/game.txt" << false << "No such file or directory";
+        QTest::newRow("a folder") << "" << false << "Is a directory";
+        QTest::newRow("a device") << "/dev/full" << false << "Not a regular file";
+        QTest::newRow("a named pipe nobody reads") << "game.txt" << true << "Not a regular file";
     }
 
     void aSaveThatFailsIsTold()
     {
         QFETCH(QString, file);
+        QFETCH(bool, pipe);
         QFETCH(QString, reason);
 
         const QString where = QDir::isAbsolutePath(file) ? file : path(file);
+        std::optional<NamedPipe> named = namedPipeIf(pipe, where);
+        QVERIFY(!named || named->made());
+        const QStringList entries = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         play(game(), SavedSeconds);
         game().clickOn(QStringLiteral("lblPlay"));
         const QStringList before = playerView(game());
 
-        save(game(), where);
+        QVERIFY(!waitedOn(named, [&] { save(game(), where); }));
         QCOMPARE(game().messages,
                  QStringList{QStringLiteral("The game could not be saved to \"%1\": %2.").arg(where, reason)});
         QCOMPARE(playerView(game()), before);
-        QVERIFY(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     }
 
     void aFileThatCannotBeReadIsTold_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<qint64>("size"); // of the saved game made there first; -1: none
+        QTest::addColumn<QString>("file"); // under the test's folder unless absolute
+        QTest::addColumn<qint64>("size");  // of the saved game made there first; -1: none
+        QTest::addColumn<bool>("pipe");    // a named pipe made there first
         QTest::addColumn<QString>("reason");
         constexpr qint64 Limit = qint64(64) * 1024 * 1024;
-        QTest::newRow("no such file") << "game.txt" << qint64(-1) << "No such file or directory";
-        QTest::newRow("no such folder") << "missing/game.txt" << qint64(-1) << "No such file or directory";
-        QTest::newRow("a folder") << "" << qint64(-1) << "Is a directory";
-        QTest::newRow("over 64 MiB") << "game.txt" << Limit + 1 << "File too large";
+        QTest::newRow("no such file") << "game.txt" << qint64(-1) << false << "No such file or directory";
+        QTest::newRow("no such folder") << "missing/game.txt" << qint64(-1) << false << "No such file or directory";
+        QTest::newRow("a folder") << "" << qint64(-1) << false << "Is a directory";
+        QTest::newRow("over 64 MiB") << "game.txt" << Limit + 1 << false << "File too large";
+        QTest::newRow("a device") << "/dev/zero" << qint64(-1) << false << "Not a regular file";
+        QTest::newRow("a named pipe nobody writes") << "game.txt" << qint64(-1) << true << "Not a regular file";
     }
 
     void aFileThatCannotBeReadIsTold()
     {
         QFETCH(QString, file);
         QFETCH(qint64, size);
+        QFETCH(bool, pipe);
         QFETCH(QString, reason);
 
-        const QString where = path(file);
+        const QString where = QDir::isAbsolutePath(file) ? file : path(file);
+        std::optional<NamedPipe> named = namedPipeIf(pipe, where);
+        QVERIFY(!named || named->made());
         play(game(), SavedSeconds);
         if (size >= 0) {
             // A saved game of another board, made as long as asked by NUL bytes after its line.
@@ -419,7 +432,7 @@ private slots:
         game().clickOn(QStringLiteral("lblPlay"));
         const QStringList before = playerView(game());
 
-        load(game(), where);
+        QVERIFY(!waitedOn(named, [&] { load(game(), where); }));
         QCOMPARE(game().messages,
                  QStringList{QStringLiteral("The game could not be loaded from \"%1\": %2.").arg(where, reason)});
         QCOMPARE(playerView(game()), before);

@@ -1,7 +1,9 @@
-// The saved games' text files: the line a save appends, a file read whole or refused with the
-// system's reason, and the rule that joins a file's fields.
+// The saved games' text files: the line a save appends, a file walked through or refused with the
+// system's reason, files that are no regular files refused without waiting on them, the size
+// limit held against a source that never ends, and the rule that joins a file's fields.
 
 #include "filecontent.h"
+#include "namedpipe.h"
 
 #include "savedgames/textfile.h"
 
@@ -15,17 +17,55 @@
 #include <string>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-QByteArray bytes(const std::string& text)
+QByteArray bytes(std::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
-std::string reasonOf(int error)
+QByteArray reasonOf(int error)
 {
-    return std::generic_category().message(error);
+    return bytes(std::generic_category().message(error));
 }
+
+// The reason given for a failure; "(none)" when all went well.
+QByteArray reasonOf(const FileFailure& failed)
+{
+    return failed ? bytes(*failed) : QByteArray("(none)");
+}
+
+// A whole file, read as a load reads it.
+FileFailure readAll(const std::filesystem::path& path, std::size_t limit, std::string& content)
+{
+    content.clear();
+    InputFile file;
+    if (FileFailure failed = file.open(path))
+        return failed;
+    return walkFile(file.descriptor(), limit, [&](std::string_view piece) {
+        content.append(piece);
+        return true;
+    });
+}
+
+// A descriptor closed with the object.
+struct Opened {
+    int fd = -1;
+    Opened(const char* path, int flags)
+        : fd(::open(path, flags))
+    {
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    ~Opened()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -35,7 +75,11 @@ class TestTextFile : public QObject {
 private:
     std::optional<QTemporaryDir> m_folder; // a fresh one for every row
 
-    std::filesystem::path at(const QString& name) const { return m_folder->filePath(name).toStdString(); }
+    // Under the test's folder unless absolute.
+    std::filesystem::path at(const QString& name) const
+    {
+        return (QDir::isAbsolutePath(name) ? name : m_folder->filePath(name)).toStdString();
+    }
 
 private slots:
     void init()
@@ -74,24 +118,53 @@ private slots:
 
     void aLineThatCannotBeWrittenSaysWhy_data()
     {
-        QTest::addColumn<QString>("path"); // under the test's folder unless absolute
-        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("pipe");   // a named pipe made there first
+        QTest::addColumn<bool>("reader"); // someone reading that pipe
+        QTest::addColumn<QByteArray>("reason");
 
-        QTest::newRow("no such folder") << QStringLiteral("missing/games.txt") << ENOENT;
-        QTest::newRow("a folder") << QStringLiteral(".") << EISDIR;
-        QTest::newRow("a full disk") << QStringLiteral("/dev/full") << ENOSPC;
+        const QByteArray notRegular = bytes(NotARegularFile);
+        QTest::newRow("no such folder") << "missing/games.txt" << false << false << reasonOf(ENOENT);
+        QTest::newRow("a folder") << "." << false << false << reasonOf(EISDIR);
+        QTest::newRow("a device that swallows all") << "/dev/null" << false << false << notRegular;
+        QTest::newRow("a device that is always full") << "/dev/full" << false << false << notRegular;
+        QTest::newRow("a named pipe nobody reads") << "pipe" << true << false << notRegular;
+        QTest::newRow("a named pipe being read") << "pipe" << true << true << notRegular;
     }
 
     void aLineThatCannotBeWrittenSaysWhy()
     {
         QFETCH(QString, path);
-        QFETCH(int, error);
+        QFETCH(bool, pipe);
+        QFETCH(bool, reader);
+        QFETCH(QByteArray, reason);
 
-        const std::filesystem::path where = QDir::isAbsolutePath(path) ? std::filesystem::path(path.toStdString()) : at(path);
-        const FileFailure failed = appendQuotedLine(where, "1:0");
-        QVERIFY(failed);
-        QCOMPARE(bytes(*failed), bytes(reasonOf(error)));
+        const std::filesystem::path where = at(path);
+        std::optional<NamedPipe> named = namedPipeIf(pipe, QString::fromStdString(where));
+        QVERIFY(!named || named->made());
+        std::optional<Opened> reading;
+        if (reader) {
+            reading.emplace(where.c_str(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reading->fd >= 0);
+        }
+
+        FileFailure failed;
+        QVERIFY(!waitedOn(named, [&] { failed = appendQuotedLine(where, "1:0"); }));
+        QCOMPARE(reasonOf(failed), reason);
+        if (reading) {
+            // Nothing came, and nobody has the pipe open to write.
+            char got = 0;
+            QCOMPARE(::read(reading->fd, &got, 1), ssize_t(0));
+        }
         QVERIFY(!std::filesystem::exists(at(QStringLiteral("missing"))));
+    }
+
+    // Below the check of what the path names: a write that fails part way says why.
+    void aWriteToAFullDiskSaysWhy()
+    {
+        const Opened full("/dev/full", O_WRONLY);
+        QVERIFY(full.fd >= 0);
+        QCOMPARE(reasonOf(writeQuotedLine(full.fd, "1:0")), reasonOf(ENOSPC));
     }
 
     void readsTheWholeFile_data()
@@ -103,6 +176,7 @@ private slots:
         QTest::newRow("an empty file") << QByteArray() << 0;
         QTest::newRow("NUL bytes and line ends") << QByteArray("a\0\r\n\0b\"", 7) << 7;
         QTest::newRow("larger than one read") << QByteArray(200'000, 'G') << 200'000;
+        QTest::newRow("one read exactly") << QByteArray(65'536, 'G') << 65'536;
     }
 
     void readsTheWholeFile()
@@ -113,39 +187,106 @@ private slots:
         const QString path = m_folder->filePath(QStringLiteral("games.txt"));
         writeFile(path, content);
         std::string read = "left from before";
-        const FileFailure failed = readWholeFile(path.toStdString(), std::size_t(limit), read);
+        const FileFailure failed = readAll(path.toStdString(), std::size_t(limit), read);
         QVERIFY2(!failed, failed ? failed->c_str() : "");
         QCOMPARE(bytes(read), content);
+        // A second walk reads the same from the start.
+        std::string again;
+        QVERIFY(!readAll(path.toStdString(), std::size_t(limit), again));
+        QCOMPARE(bytes(again), content);
     }
 
     void aFileThatCannotBeReadSaysWhy_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("size"); // of the file made first; -1: none
+        QTest::addColumn<int>("size");    // of the file made first; -1: none
+        QTest::addColumn<bool>("pipe");   // a named pipe made there first
+        QTest::addColumn<bool>("writer"); // someone holding that pipe open to write
         QTest::addColumn<int>("limit");
-        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("reason");
 
-        QTest::newRow("no such file") << QStringLiteral("games.txt") << -1 << 1000 << ENOENT;
-        QTest::newRow("no such folder") << QStringLiteral("missing/games.txt") << -1 << 1000 << ENOENT;
-        QTest::newRow("a folder") << QStringLiteral(".") << -1 << 1000 << EISDIR;
-        QTest::newRow("one byte too large") << QStringLiteral("games.txt") << 1001 << 1000 << EFBIG;
-        QTest::newRow("too large by far") << QStringLiteral("games.txt") << 300'000 << 70'000 << EFBIG;
+        const QByteArray notRegular = bytes(NotARegularFile);
+        QTest::newRow("no such file") << "games.txt" << -1 << false << false << 1000 << reasonOf(ENOENT);
+        QTest::newRow("no such folder") << "missing/games.txt" << -1 << false << false << 1000 << reasonOf(ENOENT);
+        QTest::newRow("a folder") << "." << -1 << false << false << 1000 << reasonOf(EISDIR);
+        QTest::newRow("one byte too large") << "games.txt" << 1001 << false << false << 1000 << reasonOf(EFBIG);
+        QTest::newRow("too large by far") << "games.txt" << 300'000 << false << false << 70'000 << reasonOf(EFBIG);
+        QTest::newRow("a device without end") << "/dev/zero" << -1 << false << false << 1000 << notRegular;
+        QTest::newRow("an empty device") << "/dev/null" << -1 << false << false << 1000 << notRegular;
+        QTest::newRow("a named pipe nobody writes") << "pipe" << -1 << true << false << 1000 << notRegular;
+        QTest::newRow("a named pipe being written") << "pipe" << -1 << true << true << 1000 << notRegular;
     }
 
     void aFileThatCannotBeReadSaysWhy()
     {
         QFETCH(QString, name);
         QFETCH(int, size);
+        QFETCH(bool, pipe);
+        QFETCH(bool, writer);
         QFETCH(int, limit);
-        QFETCH(int, error);
+        QFETCH(QByteArray, reason);
 
+        const std::filesystem::path where = at(name);
         if (size >= 0)
-            writeFile(m_folder->filePath(name), QByteArray(size, '"'));
-        std::string read = "left from before";
-        const FileFailure failed = readWholeFile(at(name), std::size_t(limit), read);
-        QVERIFY(failed);
-        QCOMPARE(bytes(*failed), bytes(reasonOf(error)));
-        QVERIFY(read.empty());
+            writeFile(QString::fromStdString(where), QByteArray(size, '"'));
+        std::optional<NamedPipe> named = namedPipeIf(pipe, QString::fromStdString(where));
+        QVERIFY(!named || named->made());
+        std::optional<Opened> writing;
+        if (writer) {
+            // Both ends at once: a writer that never writes, which a read would wait for.
+            writing.emplace(where.c_str(), O_RDWR | O_NONBLOCK);
+            QVERIFY(writing->fd >= 0);
+        }
+
+        std::string read;
+        FileFailure failed;
+        QVERIFY(!waitedOn(named, [&] { failed = readAll(where, std::size_t(limit), read); }));
+        QCOMPARE(reasonOf(failed), reason);
+        QVERIFY(read.size() <= std::size_t(limit));
+    }
+
+    // Below the check of what the path names, the read holds its limit by itself: a source
+    // that never ends is refused once it gives more, and nothing beyond the limit is handed on.
+    void anEndlessSourceIsRefusedAtTheLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("1 byte") << 1;
+        QTest::newRow("1000 bytes") << 1000;
+        QTest::newRow("one read less a byte") << 65'535;
+        QTest::newRow("one read") << 65'536;
+        QTest::newRow("one read and a byte") << 65'537;
+        QTest::newRow("200000 bytes") << 200'000;
+    }
+
+    void anEndlessSourceIsRefusedAtTheLimit()
+    {
+        QFETCH(int, limit);
+
+        const Opened zeros("/dev/zero", O_RDONLY);
+        QVERIFY(zeros.fd >= 0);
+        // Far beyond any limit here: a read that went on past its limit stops here instead of
+        // filling the memory.
+        constexpr std::size_t Enough = std::size_t{16} * 1024 * 1024;
+        std::size_t handed = 0;
+        const FileFailure failed = walkFile(zeros.fd, std::size_t(limit), [&](std::string_view piece) {
+            handed += piece.size();
+            return handed <= Enough;
+        });
+        QCOMPARE(reasonOf(failed), reasonOf(EFBIG));
+        QVERIFY2(handed <= std::size_t(limit), QByteArray::number(qulonglong(handed)).constData());
+    }
+
+    // A few regular files wait when read (/proc/kmsg, until the kernel has something to say):
+    // the file a load opens is read without waiting, so such a read fails instead of freezing
+    // the game. Nothing else shows it without reading such a file.
+    void aFileOpenedForALoadIsNeverWaitedFor()
+    {
+        const QString path = m_folder->filePath(QStringLiteral("games.txt"));
+        writeFile(path, "\"1:5\"\r\n");
+        InputFile file;
+        QVERIFY(!file.open(path.toStdString()));
+        QVERIFY(::fcntl(file.descriptor(), F_GETFL) & O_NONBLOCK);
     }
 
     void joinsTheFields_data()
@@ -159,11 +300,13 @@ private slots:
         QTest::newRow("a comma inside quotes") << QByteArray("\"a,b\",c") << QByteArray("a,bc");
         QTest::newRow("a line end inside quotes") << QByteArray("\"a\r\nb\"") << QByteArray("a\r\nb");
         QTest::newRow("text after the closing quote") << QByteArray("\"ab\"xy,cd\r\n") << QByteArray("abcd");
+        QTest::newRow("a quote after the closing quote") << QByteArray("\"ab\"\"cd\",ef") << QByteArray("abef");
         QTest::newRow("a quote inside an unquoted field")
             << QByteArray("notes\"ab\"\r\n\"cd\"") << QByteArray("notes\"ab\"cd");
         QTest::newRow("a lone opening quote") << QByteArray("ab,\"cd\r\nef") << QByteArray("abcd\r\nef");
         QTest::newRow("a lone quote") << QByteArray("\"") << QByteArray();
         QTest::newRow("LF and CR alone end lines") << QByteArray("a\nb\rc\r\n") << QByteArray("abc");
+        QTest::newRow("LF CR is two line ends") << QByteArray("a\n\r\"b\"") << QByteArray("ab");
         QTest::newRow("empty lines and fields") << QByteArray("\r\n,,\r\n\"\"\r\n\"a\"") << QByteArray("a");
         QTest::newRow("NUL bytes") << QByteArray("\0a\0,\"\0\"", 7) << QByteArray("\0a\0\0", 4);
         QTest::newRow("an empty file") << QByteArray() << QByteArray();
@@ -174,7 +317,16 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, joined);
 
-        QCOMPARE(bytes(joinFields(std::string_view(file.constData(), std::size_t(file.size())))), joined);
+        const std::string_view whole(file.constData(), std::size_t(file.size()));
+        QCOMPARE(bytes(joinFields(whole)), joined);
+        // A field, and its quotes and line ends, may be cut anywhere between the pieces of a file.
+        for (std::size_t pieceSize = 1; pieceSize <= 3; ++pieceSize) {
+            FieldJoiner joiner;
+            std::string piecewise;
+            for (std::size_t at = 0; at < whole.size(); at += pieceSize)
+                joiner.join(whole.substr(at, pieceSize), piecewise);
+            QCOMPARE(bytes(piecewise), joined);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 // The file dialogs on Qt's own Open and Save As dialogs.
 
 #include "savedgames/filedialogs.h"
+#include "savedgames/filetypesbyname.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -16,4 +17,5 @@ protected:
 
 private:
     QPointer<QWidget> m_parent;
+    FileTypesByName m_fileTypes;
 };

@@ -9,9 +9,12 @@
 // square and "\" for a given one, s the seconds in decimal.
 
 #include "common/solution.h"
+#include "savedgames/textfile.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,9 +56,9 @@ inline constexpr std::size_t LastBoardStart = 32767;
 // stay one quoted line.
 std::string writeSavedGameRecord(const SavedGameState& state);
 
-// What a load restores from the joined text of a file's fields (see joinFields). Positions
-// count from 1; every search is case-sensitive and finds the first occurrence at or after its
-// start. The first record of a file is the one found, whatever follows it.
+// What a load restores from a file: from the joined text of its fields (see joinFields), where
+// positions count from 1, every search is case-sensitive and finds the first occurrence at or
+// after its start. The first record of a file is the one found, whatever follows it.
 // - Solution(N): the cell label of N is searched from just after the character read for N - 1
 //   (from 1 for N = 1); the character after the label, when it is "0" to "9", is the entry;
 //   any other character, or none, leaves the entry as it was.
@@ -71,7 +74,18 @@ std::string writeSavedGameRecord(const SavedGameState& state);
 // - a square's cell label: the square stays empty, a player square;
 // - no board start: every square stays empty, a player square, and the seconds keep their value;
 // - "Time=" or "%", or a time text that is no such number: the seconds keep their value.
-LoadedGame readSavedGameRecord(std::string_view joined);
+//
+// The file is walked through twice, in pieces, and never held whole: a first walk finds the
+// markers, the board's cell labels and where each cell label occurs last, and a second one
+// finds the solution's cell labels, one after the other, skipping at once those that don't
+// occur any more. A crafted file of the largest size loads as quickly as its bytes can be read.
+[[nodiscard]] FileFailure loadSavedGameFile(const std::filesystem::path& path, std::size_t limit,
+                                            LoadedGame& game);
 
-// What a load restores from the whole of a file's bytes.
-LoadedGame readSavedGameFile(std::string_view fileBytes);
+// The same on bytes in memory, walked through in pieces of `pieceSize` bytes.
+LoadedGame readSavedGameFile(std::string_view fileBytes, std::size_t pieceSize = std::size_t{64} * 1024);
+
+// The same by plain searches over the whole joined text, each walking the text from its start
+// position: slow on a crafted file, kept as the plain statement of the rules above that the
+// tests and the fuzz target hold the reader to.
+LoadedGame readSavedGameFileByPlainSearches(std::string_view fileBytes);

@@ -62,12 +62,11 @@ void SavedGames::LoadGame()
     if (!m_dialogs.ShowOpen())
         return;
     const QString path = m_dialogs.FileName();
-    std::string bytes;
-    if (const FileFailure failed = readWholeFile(localPath(path), SavedGameFileLimit, bytes)) {
+    LoadedGame game;
+    if (const FileFailure failed = loadSavedGameFile(localPath(path), SavedGameFileLimit, game)) {
         m_tellPlayer(failureMessage("loaded from", path, *failed));
         return;
     }
-    const LoadedGame game = readSavedGameFile(bytes);
 
     m_board.ClearBoard();
     for (int n = 1; n <= SquareCount; ++n) {
