@@ -11,7 +11,7 @@
 
 #include "app/form1.h"
 #include "controlkit/hotlabel.h"
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 #include "board/board.h"
 #include "common/clockseededrandom.h"
 #include "common/randomsource.h"

@@ -14,6 +14,8 @@
 #include "controlkit/squareinput.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QPointer>

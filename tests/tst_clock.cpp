@@ -6,6 +6,7 @@
 #include "board/boarddesign.h"
 #include "board/clock.h"
 #include "generator/levelmenu.h"
+#include "controlkit/strings.h"
 
 #include <QFontDatabase>
 #include <QScopeGuard>

@@ -2,6 +2,8 @@
 
 #include "gamefixture.h"
 
+#include "controlkit/twips.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>

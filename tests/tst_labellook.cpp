@@ -8,7 +8,7 @@
 
 #include "board/clock.h"
 #include "controlkit/hotlabel.h"
-#include "controlkit/layout.h"
+#include "controlkit/colors.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -7,6 +7,7 @@
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
+#include "controlkit/strings.h"
 
 #include <QSignalSpy>
 #include <QtTest>

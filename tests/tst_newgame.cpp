@@ -10,6 +10,8 @@
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 #include "generator/newgamecommand.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>

@@ -6,6 +6,7 @@
 #include "app/hiddenpicture.h"
 #include "board/clock.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
 
 #include <QSignalSpy>
 #include <QTimer>

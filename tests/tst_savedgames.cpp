@@ -9,6 +9,7 @@
 #include "checking/checking.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
 
 #include <QCheckBox>
 #include <QDir>

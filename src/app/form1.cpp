@@ -22,6 +22,7 @@
 #include "numberpad/numberpad.h"
 #include "savedgames/qtfiledialogs.h"
 #include "savedgames/savedgames.h"
+#include "controlkit/strings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "controlkit/hotlabel.h"
 #include "controlkit/squareinput.h"
 #include "common/solution.h"
+#include "controlkit/colors.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // The squares, the numbers-left counter, the clock and the pencil option, as designed.
 
 #include "common/squares.h"
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 // The label that shows square n over the drawn board.
 constexpr Twips squareLabelPlace(int n)

@@ -2,6 +2,7 @@
 
 #include "controlkit/hotlabel.h"
 #include "board/boarddesign.h"
+#include "controlkit/strings.h"
 
 #include <QTimer>
 

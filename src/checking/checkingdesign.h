@@ -1,7 +1,7 @@
 #pragma once
 // The automatic-check option and the two result windows, as designed.
 
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include "controlkit/inputstate.h"
 #include "controlkit/pictures.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QApplication>
 #include <QFile>

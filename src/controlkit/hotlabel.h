@@ -3,7 +3,7 @@
 // and moves over its whole rectangle (transparent or not, captioned or not), keeps them to itself,
 // and lets them through to what lies beneath while it is disabled.
 
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 #include <QLabel>
 

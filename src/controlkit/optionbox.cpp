@@ -1,6 +1,7 @@
 #include "controlkit/optionbox.h"
 
 #include "controlkit/hotlabel.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 

@@ -10,6 +10,7 @@
 #include "common/randomsource.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
+#include "controlkit/strings.h"
 
 #include <QTimer>
 
