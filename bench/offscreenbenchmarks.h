@@ -2,7 +2,7 @@
 // Runs the benchmarks of a program that builds the game's windows, on the offscreen platform
 // so that no display is needed and nothing is drawn on one.
 
-#include "controlkit/hotlabel.h"
+#include "controlkit/fonts.h"
 
 #include <QApplication>
 

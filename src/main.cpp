@@ -1,6 +1,6 @@
 #include "app/form1.h"
 #include "controlkit/fontconfiguration.h"
-#include "controlkit/hotlabel.h"
+#include "controlkit/fonts.h"
 
 #include <QApplication>
 

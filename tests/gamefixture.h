@@ -10,6 +10,7 @@
 #include "testprinter.h"
 
 #include "app/form1.h"
+#include "controlkit/fonts.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/twips.h"
 #include "board/board.h"

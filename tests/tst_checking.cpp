@@ -115,7 +115,7 @@ struct CheckingGame {
         return QStringLiteral("%1, %2, pause key %3 %4 in %5")
             .arg(clock().timeLabel()->text(), clock().isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
                  key->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"), key->text(),
-                 key->font().family());
+                 key->fontName());
     }
 
     // Each square as the player sees it: text, and G for a grey given or P for a red player square.

@@ -61,7 +61,7 @@ private:
         const HotLabel* key = clock().pauseKey();
         return QStringLiteral("ticking: %1, key: %2, %3 in %4")
             .arg(clock().timer()->isActive() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled",
-                 key->text(), key->font().family());
+                 key->text(), key->fontName());
     }
 
     void clickPauseKey() const { m_game->clickOn(QStringLiteral("lblPlay")); }
@@ -194,9 +194,7 @@ private slots:
         QFETCH(bool, resumes);
         enter(resumes ? ClockState::Running : ClockState::Paused, 9);
         HotLabel* key = clock().pauseKey();
-        QFont font = key->font();
-        font.setFamily(family);
-        key->setFont(font);
+        key->setFontName(family == toQString(PlayFace) ? PlayFace : PauseFace);
         key->setText(caption);
 
         clickPauseKey();

@@ -242,8 +242,8 @@ void TestForm1::startStateBeyondControls()
         QCOMPARE(timer->interval(), interval);
     }
     // The pause key shows the pause sign; the menu opener its arrow caption.
-    QCOMPARE(game.control<QLabel>(QStringLiteral("lblPlay"))->font().family(), QStringLiteral("Arial Black"));
-    QCOMPARE(game.control<QLabel>(QStringLiteral("Label1"))->font().family(), QStringLiteral("Wingdings 3"));
+    QCOMPARE(game.control<HotLabel>(QStringLiteral("lblPlay"))->fontName(), QStringLiteral("Arial Black"));
+    QCOMPARE(game.control<HotLabel>(QStringLiteral("Label1"))->fontName(), QStringLiteral("Wingdings 3"));
     QVERIFY(!game.form->solution().exists());
 }
 

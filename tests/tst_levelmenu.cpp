@@ -293,7 +293,7 @@ private slots:
     {
         HotLabel* opener = m_game->control<HotLabel>(Opener);
         QCOMPARE(opener->text(), QStringLiteral("q"));
-        QCOMPARE(opener->font().family(), QStringLiteral("Wingdings 3"));
+        QCOMPARE(opener->fontName(), QStringLiteral("Wingdings 3"));
         QVERIFY(glyphshape::pointsDown(glyphshape::paintOnWhite(*opener)));
     }
 };

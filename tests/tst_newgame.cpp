@@ -194,7 +194,7 @@ private:
             .arg(clock.ElapsedSeconds())
             .arg(clock.isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
                  clock.pauseKey()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-                 clock.pauseKey()->text(), clock.pauseKey()->font().family());
+                 clock.pauseKey()->text(), clock.pauseKey()->fontName());
     }
     // A game just made: the clock runs from 0 behind the pause sign.
     static QString clockFromZero()

@@ -366,7 +366,7 @@ void TestNumberPad::clockIsLeftAlone()
     const auto reading = [&clock] {
         const HotLabel* pause = clock.pauseKey();
         return QStringList{QString::number(clock.ElapsedSeconds()), clock.timeLabel()->text(),
-                           QString::number(clock.timer()->isActive()), pause->text(), pause->font().family(),
+                           QString::number(clock.timer()->isActive()), pause->text(), pause->fontName(),
                            QString::number(pause->isEnabled())};
     };
     const QStringList before = reading();

@@ -39,7 +39,7 @@ QString clockView(const GameFixture& game)
         .arg(clock.timeLabel()->text())
         .arg(clock.ElapsedSeconds())
         .arg(clock.isRunning() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled", key->text(),
-             key->font().family());
+             key->fontName());
 }
 
 QString runningAt(int seconds)

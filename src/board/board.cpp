@@ -4,6 +4,7 @@
 #include "controlkit/squareinput.h"
 #include "common/solution.h"
 #include "controlkit/colors.h"
+#include "controlkit/fonts.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ Board::Board(QWidget* form, const Solution& solution, InputBoxes inputBoxes)
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string labelName = squareName("lbl", n);
         auto* label = new HotLabel(form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont,
-                                                     PlayerDigitColor, Align::Center}, look);
+                                                     PlayerDigitColor, Align::Center, 0}, look);
         // The caption mirrors the text character for character, whatever was pasted.
         label->setTextFormat(Qt::PlainText);
         m_labels[slot(n)] = label;

@@ -16,4 +16,8 @@ struct LabelDesign {
     FontDesign font;
     std::uint32_t color = 0;
     Align align = Align::Left;
+    // The lines the caption is designed to take; a face standing in for the designed one is
+    // narrowed where it would need more. 0: the label shows what the player typed or pasted,
+    // as it comes.
+    int lines = 1;
 };

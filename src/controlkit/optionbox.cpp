@@ -1,5 +1,6 @@
 #include "controlkit/optionbox.h"
 
+#include "controlkit/fonts.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/strings.h"
 

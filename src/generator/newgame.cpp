@@ -1,5 +1,6 @@
 #include "generator/newgame.h"
 
+#include "controlkit/fonts.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
 #include "board/board.h"
