@@ -1,7 +1,7 @@
 // What the game's window costs to build and paint once, against a plain window of the same
 // size with one picture and 250 labels. Reports both times, their ratio and the heap each adds.
 
-#include "app/form1.h"
+#include "app/startup.h"
 #include "controlkit/pictures.h"
 #include "offscreenbenchmarks.h"
 
@@ -38,7 +38,7 @@ std::unique_ptr<QWidget> buildReference()
 
 std::unique_ptr<QWidget> buildGame()
 {
-    return std::make_unique<Form1>();
+    return startGame();
 }
 
 // Heap in use, large blocks (pictures) included: those are mapped apart from the arena.

@@ -10,7 +10,7 @@
 #include "testprinter.h"
 
 #include "app/form1.h"
-#include "controlkit/fonts.h"
+#include "app/startup.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/twips.h"
 #include "board/board.h"
@@ -38,11 +38,11 @@ struct GameFixture {
     QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
 
-    // Built, not shown yet. random: every random choice of the game; by default the game's own
-    // source on a fixed clock reading, so that every run makes the same games.
+    // Started as the program starts the game: shown, its first frame painted, complete; then
+    // moved to a place of its own. random: every random choice of the game; by default the
+    // game's own source on a fixed clock reading, so that every run makes the same games.
     explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
-                         std::shared_ptr<RandomSource> random = reproducibleRandom(),
-                         Form1::StartUp startUp = Form1::StartUp::Complete)
+                         std::shared_ptr<RandomSource> random = reproducibleRandom())
         : printer(std::move(testPrinter))
     {
         GameServices services;
@@ -51,22 +51,19 @@ struct GameFixture {
         services.random = std::move(random);
         services.fileDialogs = dialogs;
         services.tellPlayer = [this](const QString& text) { messages << text; };
-        form = std::make_unique<Form1>(std::move(services), startUp);
+        form = startGame(std::move(services));
+        if (!form)
+            qFatal("the game ended before its first frame");
         form->move(WindowPlace);
     }
     explicit GameFixture(std::shared_ptr<RandomSource> random)
         : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
     {
     }
-    // Started as the program starts the game.
-    explicit GameFixture(Form1::StartUp startUp)
-        : GameFixture(std::make_shared<TestPrinter>(), reproducibleRandom(), startUp)
-    {
-    }
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    // False when the window could not be shown and made active.
+    // False when the window could not be shown again and made active.
     [[nodiscard]] bool show() const
     {
         form->show();

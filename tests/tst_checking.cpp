@@ -177,7 +177,6 @@ Q_DECLARE_METATYPE(ClockState)
 class TestChecking : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerGameFonts(); }
 
     // The check key
     void checkBeforeAGame();

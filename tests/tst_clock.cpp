@@ -5,6 +5,7 @@
 
 #include "board/boarddesign.h"
 #include "board/clock.h"
+#include "controlkit/fonts.h"
 #include "generator/levelmenu.h"
 #include "controlkit/strings.h"
 
@@ -85,7 +86,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 
@@ -284,7 +284,8 @@ private slots:
         QCOMPARE(time(), QStringLiteral("1 s"));
     }
 
-    // The paused key must show a play triangle with or without the Webdings face.
+    // The paused key must show a play triangle with or without the Webdings face, also where the
+    // face goes missing while the game runs.
     void playSignLooksLikePlay_data()
     {
         QTest::addColumn<bool>("webdings");
@@ -297,12 +298,12 @@ private slots:
         QFETCH(bool, webdings);
         const auto restoreFonts = qScopeGuard([] { registerGameFonts(); });
         m_game.reset();
+        QVERIFY(startGame(m_game));
         if (!webdings)
             QFontDatabase::removeAllApplicationFonts();
         const bool installed = QFontDatabase::families().contains(toQString(PlayFace));
         if (installed != webdings)
             QSKIP("this machine's fonts can't give this row");
-        QVERIFY(startGame(m_game));
 
         clock().StartClock(0);
         clickPauseKey();

@@ -150,7 +150,6 @@ enum class PauseKeyState { StartUp, Running, Paused, Stopped };
 class TestLabelLook : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void everyRoleAsAPlainLabelWouldShow_data();
     void everyRoleAsAPlainLabelWouldShow();
     void fontsAsDesigned_data();

@@ -95,7 +95,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 

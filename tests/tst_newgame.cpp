@@ -203,7 +203,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
 
     void init()
     {

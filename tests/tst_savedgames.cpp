@@ -125,7 +125,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init()
     {
         m_folder.emplace();

@@ -31,10 +31,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Form1::Form1(GameServices services, StartUp startUp)
+Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
     , m_services(std::move(services))
-    , m_inputBoxesAfterFirstFrame(startUp == StartUp::FirstFrameFirst)
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
@@ -58,9 +57,7 @@ Form1::Form1(GameServices services, StartUp startUp)
     buildShell();
     m_clock = new Clock(this);
     m_levelMenu = new LevelMenu(this, *m_hover);
-    m_board = new Board(this, m_solution,
-                        m_inputBoxesAfterFirstFrame ? Board::InputBoxes::AtFirstUse : Board::InputBoxes::Now);
-    connect(m_board, &Board::inputBoxesBuilt, this, &Form1::squareInputBoxesBuilt);
+    m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
     m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
@@ -155,9 +152,11 @@ void Form1::applyTabOrder(const ControlMap& controls)
     }
 }
 
-void Form1::squareInputBoxesBuilt()
+void Form1::buildSquareInputBoxes()
 {
-    // Boxes built after the window was composed join the tab order in their places.
+    m_board->buildInputBoxes();
+    // Built after the window was composed, they join the tab order in their places. They lie in
+    // front of all else, but beyond the window's edge they overlap nothing but one another.
     applyTabOrder(controlsByName());
 }
 
@@ -165,8 +164,8 @@ void Form1::Form_Load()
 {
     m_clock->pauseKey()->setEnabled(false);
     m_levelMenu->setDifficulty(toQString(StartLevel));
-    // No square takes input until a game is made or loaded.
-    m_board->disableAllSquares();
+    // The squares' input boxes, built after the first frame, are built disabled: no square takes
+    // input until a game is made or loaded.
 }
 
 void Form1::showCentred()
@@ -181,11 +180,7 @@ void Form1::showCentred()
 void Form1::paintEvent(QPaintEvent* event)
 {
     SkinnedWindow::paintEvent(event);
-    if (!m_inputBoxesAfterFirstFrame)
-        return;
-    m_inputBoxesAfterFirstFrame = false;
-    // Queued: the frame being painted, children and all, reaches the screen first.
-    QMetaObject::invokeMethod(m_board, &Board::buildInputBoxes, Qt::QueuedConnection);
+    emit painted();
 }
 
 void Form1::mousePressEvent(QMouseEvent* event)
