@@ -89,7 +89,8 @@ bool fits(const QFont& font, const QString& caption, const QSize& box, int lines
     const QRect room(0, 0, box.width(), Unbounded);
     const QRect needed = metrics.boundingRect(room, flags, caption);
     const QRect designed = metrics.boundingRect(room, flags, QStringLiteral("x\n").repeated(lines - 1) + u'x');
-    return needed.width() <= box.width() && needed.height() <= std::min(designed.height(), box.height());
+    // A glyph's ink may reach a little beyond its advance: the last column stays clear for it.
+    return needed.width() < box.width() && needed.height() <= std::min(designed.height(), box.height());
 }
 
 // The faces of the font's family drawn narrower, of the same weight and slant, if the machine
@@ -102,13 +103,13 @@ std::vector<QFont> condensedFaces(const QFont& font)
     for (const QString& style : QFontDatabase::styles(family)) {
         const bool narrow = style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)
             || style.contains(QLatin1String("Narrow"), Qt::CaseInsensitive);
-        if (!narrow || QFontDatabase::italic(family, style) != drawn.italic()
-            || QFontDatabase::weight(family, style) != drawn.weight())
+        const QFont face = QFontDatabase::font(family, style, 12); // any size: only the style is read
+        if (!narrow || face.style() != drawn.style() || face.weight() != drawn.weight())
             continue;
-        QFont face = font;
-        face.setFamily(family);
-        face.setStyleName(style);
-        faces.push_back(face);
+        QFont condensed = font;
+        condensed.setFamily(family);
+        condensed.setStyleName(style);
+        faces.push_back(condensed);
     }
     return faces;
 }
