@@ -25,6 +25,7 @@ constexpr double PointsPerInch = 72.0;
 constexpr double DesignDotsPerInch = 96.0;
 
 constexpr std::string_view ArialBlack = "Arial Black";
+constexpr std::string_view Webdings = "Webdings";
 // Arial Black's ascent, 2254 of its 2048 units to the em: a caption's baseline lies this far
 // below its label's top. The stand-ins' ascents are smaller and would set the digits high.
 constexpr double ArialBlackAscentEm = 2254.0 / 2048.0;
@@ -50,7 +51,7 @@ struct SymbolFallback {
 };
 
 constexpr SymbolFallback SymbolFallbacks[] = {
-    {"Webdings", "4", Symbol::PlayTriangle},
+    {Webdings, "4", Symbol::PlayTriangle},
     {"Wingdings 3", "q", Symbol::DownArrow},
 };
 
@@ -121,9 +122,9 @@ void registerGameFonts()
     // Debian's fonts-wine ships Webdings outside fontconfig's path. Its Tahoma and MS Sans Serif
     // are left out on purpose: that Tahoma's bold has no more ink than its regular, and that
     // MS Sans Serif is a bitmap face with no bold at all, so every bold caption came out thin.
-    const QString webdings = QStringLiteral("/usr/share/wine/fonts/webdings.ttf");
-    if (!installed(std::string_view("Webdings")) && QFile::exists(webdings))
-        QFontDatabase::addApplicationFont(webdings);
+    const QString file = QStringLiteral("/usr/share/wine/fonts/webdings.ttf");
+    if (!installed(Webdings) && QFile::exists(file))
+        QFontDatabase::addApplicationFont(file);
 }
 
 // A font is built with the family that draws it, not with the designed name: Qt would look for a
