@@ -1,8 +1,9 @@
 #pragma once
-// The one way the tests build and drive the real main window. The game prints to a TestPrinter,
-// its file dialogs are scripted, its messages are kept and its end only counts, so no test can
-// meet a system dialog or end the test program. Pointer and keys go through the window, as the player's do: a click reaches whatever
-// lies in front at that place, and Tab moves the focus as it would on screen.
+// The one way the tests build and drive the real main window, started as the program starts it
+// (app/startup.h). The game prints to a TestPrinter, its file dialogs are scripted, its messages
+// are kept and its end only counts, so no test can meet a system dialog or end the test program.
+// Pointer and keys go through the window, as the player's do: a click reaches whatever lies in
+// front at that place, and Tab moves the focus as it would on screen.
 
 #include "boardstate.h"
 #include "keysteps.h"
@@ -63,7 +64,8 @@ struct GameFixture {
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    // False when the window could not be shown again and made active.
+    // The window active, as the player finds it; false when it could not be made active. (The
+    // start-up has shown it already; a test may have hidden or minimised it since.)
     [[nodiscard]] bool show() const
     {
         form->show();
