@@ -4,7 +4,7 @@
 // spread of draws a grid takes. Goal: a new game well under one frame of work, most of it not
 // in the generator.
 
-#include "app/form1.h"
+#include "app/startup.h"
 #include "common/clockseededrandom.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
@@ -52,8 +52,7 @@ struct ShownGame {
     {
         GameServices services;
         services.random = random;
-        form = std::make_unique<Form1>(std::move(services));
-        form->show();
+        form = startGame(std::move(services));
         form->levelMenu().LevelEntry_Click(level);
         form->newGame().cmdNew_Click(); // a board with givens to replace, as in play
         QCoreApplication::processEvents();

@@ -1,10 +1,13 @@
-// What the game's window costs to build and paint once, against a plain window of the same
-// size with one picture and 250 labels. Reports both times, their ratio and the heap each adds.
+// What the game's start-up costs, up to its window shown and complete, against a plain window of
+// the same size with one picture and 250 labels, shown until its first frame. Reports both times,
+// their ratio and the heap each adds.
 
-#include "app/form1.h"
+#include "app/startup.h"
 #include "controlkit/pictures.h"
 #include "offscreenbenchmarks.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPixmap>
 
@@ -20,6 +23,17 @@ namespace {
 constexpr int ReferenceLabels = 250;
 constexpr QSize WindowSize{600, 570};
 
+// Ends once the window it watches has painted.
+class FirstPaint : public QEventLoop {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            quit();
+        return false;
+    }
+};
+
 std::unique_ptr<QWidget> buildReference()
 {
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
@@ -33,12 +47,17 @@ std::unique_ptr<QWidget> buildReference()
         auto* label = new QLabel(QString::number(i % 10), window.get());
         label->setGeometry((i * 37) % 560, (i * 53) % 540, 30, 20);
     }
+    FirstPaint firstPaint;
+    window->installEventFilter(&firstPaint);
+    window->show();
+    firstPaint.exec(QEventLoop::ExcludeUserInputEvents);
+    window->removeEventFilter(&firstPaint);
     return window;
 }
 
 std::unique_ptr<QWidget> buildGame()
 {
-    return std::make_unique<Form1>();
+    return startGame();
 }
 
 // Heap in use, large blocks (pictures) included: those are mapped apart from the arena.

@@ -2,8 +2,6 @@
 // Runs the benchmarks of a program that builds the game's windows, on the offscreen platform
 // so that no display is needed and nothing is drawn on one.
 
-#include "controlkit/hotlabel.h"
-
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,7 +10,6 @@ inline int runOffscreenBenchmarks(int argc, char** argv, benchmark::BenchmarkRep
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    registerGameFonts();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(reporter);
     benchmark::Shutdown();

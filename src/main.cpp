@@ -1,16 +1,12 @@
-#include "app/form1.h"
-#include "controlkit/fontconfiguration.h"
-#include "controlkit/hotlabel.h"
+#include "app/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    FontConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
-    fontConfiguration.wait();
-    registerGameFonts();
-    Form1 form({}, Form1::StartUp::FirstFrameFirst);
-    form.showCentred();
+    const std::unique_ptr<Form1> game = startGame();
+    if (!game)
+        return 0;
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The one way the tests build and drive the real main window. The game prints to a TestPrinter,
-// its file dialogs are scripted, its messages are kept and its end only counts, so no test can
-// meet a system dialog or end the test program. Pointer and keys go through the window, as the player's do: a click reaches whatever
-// lies in front at that place, and Tab moves the focus as it would on screen.
+// The one way the tests build and drive the real main window, started as the program starts it
+// (app/startup.h). The game prints to a TestPrinter, its file dialogs are scripted, its messages
+// are kept and its end only counts, so no test can meet a system dialog or end the test program.
+// Pointer and keys go through the window, as the player's do: a click reaches whatever lies in
+// front at that place, and Tab moves the focus as it would on screen.
 
 #include "boardstate.h"
 #include "keysteps.h"
@@ -10,8 +11,9 @@
 #include "testprinter.h"
 
 #include "app/form1.h"
+#include "app/startup.h"
 #include "controlkit/hotlabel.h"
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 #include "board/board.h"
 #include "common/clockseededrandom.h"
 #include "common/randomsource.h"
@@ -37,11 +39,11 @@ struct GameFixture {
     QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
 
-    // Built, not shown yet. random: every random choice of the game; by default the game's own
-    // source on a fixed clock reading, so that every run makes the same games.
+    // Started as the program starts the game: shown, its first frame painted, complete; then
+    // moved to a place of its own. random: every random choice of the game; by default the
+    // game's own source on a fixed clock reading, so that every run makes the same games.
     explicit GameFixture(std::shared_ptr<TestPrinter> testPrinter = std::make_shared<TestPrinter>(),
-                         std::shared_ptr<RandomSource> random = reproducibleRandom(),
-                         Form1::StartUp startUp = Form1::StartUp::Complete)
+                         std::shared_ptr<RandomSource> random = reproducibleRandom())
         : printer(std::move(testPrinter))
     {
         GameServices services;
@@ -50,22 +52,20 @@ struct GameFixture {
         services.random = std::move(random);
         services.fileDialogs = dialogs;
         services.tellPlayer = [this](const QString& text) { messages << text; };
-        form = std::make_unique<Form1>(std::move(services), startUp);
+        form = startGame(std::move(services));
+        if (!form)
+            qFatal("the game ended before its first frame");
         form->move(WindowPlace);
     }
     explicit GameFixture(std::shared_ptr<RandomSource> random)
         : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
     {
     }
-    // Started as the program starts the game.
-    explicit GameFixture(Form1::StartUp startUp)
-        : GameFixture(std::make_shared<TestPrinter>(), reproducibleRandom(), startUp)
-    {
-    }
     GameFixture(const GameFixture&) = delete;
     GameFixture& operator=(const GameFixture&) = delete;
 
-    // False when the window could not be shown and made active.
+    // The window active, as the player finds it; false when it could not be made active. (The
+    // start-up has shown it already; a test may have hidden or minimised it since.)
     [[nodiscard]] bool show() const
     {
         form->show();

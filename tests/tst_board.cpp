@@ -3,6 +3,8 @@
 
 #include "gamefixture.h"
 
+#include "controlkit/colors.h"
+
 #include <QClipboard>
 #include <QSignalSpy>
 

@@ -14,6 +14,8 @@
 #include "controlkit/squareinput.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -113,7 +115,7 @@ struct CheckingGame {
         return QStringLiteral("%1, %2, pause key %3 %4 in %5")
             .arg(clock().timeLabel()->text(), clock().isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
                  key->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"), key->text(),
-                 key->font().family());
+                 key->fontName());
     }
 
     // Each square as the player sees it: text, and G for a grey given or P for a red player square.
@@ -175,7 +177,6 @@ Q_DECLARE_METATYPE(ClockState)
 class TestChecking : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerGameFonts(); }
 
     // The check key
     void checkBeforeAGame();

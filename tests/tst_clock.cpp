@@ -5,7 +5,9 @@
 
 #include "board/boarddesign.h"
 #include "board/clock.h"
+#include "controlkit/fonts.h"
 #include "generator/levelmenu.h"
+#include "controlkit/strings.h"
 
 #include <QFontDatabase>
 #include <QScopeGuard>
@@ -60,7 +62,7 @@ private:
         const HotLabel* key = clock().pauseKey();
         return QStringLiteral("ticking: %1, key: %2, %3 in %4")
             .arg(clock().timer()->isActive() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled",
-                 key->text(), key->font().family());
+                 key->text(), key->fontName());
     }
 
     void clickPauseKey() const { m_game->clickOn(QStringLiteral("lblPlay")); }
@@ -84,7 +86,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 
@@ -193,9 +194,7 @@ private slots:
         QFETCH(bool, resumes);
         enter(resumes ? ClockState::Running : ClockState::Paused, 9);
         HotLabel* key = clock().pauseKey();
-        QFont font = key->font();
-        font.setFamily(family);
-        key->setFont(font);
+        key->setFontName(family == toQString(PlayFace) ? PlayFace : PauseFace);
         key->setText(caption);
 
         clickPauseKey();
@@ -285,7 +284,8 @@ private slots:
         QCOMPARE(time(), QStringLiteral("1 s"));
     }
 
-    // The paused key must show a play triangle with or without the Webdings face.
+    // The paused key must show a play triangle with or without the Webdings face, also where the
+    // face goes missing while the game runs.
     void playSignLooksLikePlay_data()
     {
         QTest::addColumn<bool>("webdings");
@@ -298,12 +298,12 @@ private slots:
         QFETCH(bool, webdings);
         const auto restoreFonts = qScopeGuard([] { registerGameFonts(); });
         m_game.reset();
+        QVERIFY(startGame(m_game));
         if (!webdings)
             QFontDatabase::removeAllApplicationFonts();
         const bool installed = QFontDatabase::families().contains(toQString(PlayFace));
         if (installed != webdings)
             QSKIP("this machine's fonts can't give this row");
-        QVERIFY(startGame(m_game));
 
         clock().StartClock(0);
         clickPauseKey();

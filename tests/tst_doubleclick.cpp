@@ -52,7 +52,6 @@ Q_DECLARE_METATYPE(Where)
 class TestDoubleClick : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void labelTakesOneClick_data();
     void labelTakesOneClick();
     void checkBoxTogglesTwice();

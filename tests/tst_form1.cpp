@@ -2,6 +2,8 @@
 
 #include "gamefixture.h"
 
+#include "controlkit/twips.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -143,8 +145,7 @@ private slots:
     void startState_data();
     void startState();
     void startStateBeyondControls();
-    void firstFrameFirstEndsAsComplete();
-    void firstUseBuildsInputBoxesEarly();
+    void firstFrameComesBeforeInputBoxes();
     void stackingOrder_data();
     void stackingOrder();
     void quitAndCloseEndAtOnce_data();
@@ -240,40 +241,23 @@ void TestForm1::startStateBeyondControls()
         QCOMPARE(timer->interval(), interval);
     }
     // The pause key shows the pause sign; the menu opener its arrow caption.
-    QCOMPARE(game.control<QLabel>(QStringLiteral("lblPlay"))->font().family(), QStringLiteral("Arial Black"));
-    QCOMPARE(game.control<QLabel>(QStringLiteral("Label1"))->font().family(), QStringLiteral("Wingdings 3"));
+    QCOMPARE(game.control<HotLabel>(QStringLiteral("lblPlay"))->fontName(), QStringLiteral("Arial Black"));
+    QCOMPARE(game.control<HotLabel>(QStringLiteral("Label1"))->fontName(), QStringLiteral("Wingdings 3"));
     QVERIFY(!game.form->solution().exists());
 }
 
 namespace {
 
-// Every control of the window as the player meets it, one line each, by name: what it is,
-// where, shown, enabled, its text and its font.
-QStringList controlsSeen(const QWidget& window)
-{
-    QStringList seen;
-    for (const QObject* child : window.children()) {
-        const auto* control = qobject_cast<const QWidget*>(child);
-        if (!control)
-            continue;
-        QString text;
-        if (const auto* label = qobject_cast<const QLabel*>(control))
-            text = label->text();
-        else if (const auto* box = qobject_cast<const QLineEdit*>(control))
-            text = box->text();
-        else if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-            text = button->text();
-        const QFont font = control->font();
-        const QRect place = control->geometry();
-        seen << QStringLiteral("%1 %2 %3,%4 %5x%6 shown=%7 enabled=%8 \"%9\" %10 %11px %12")
-                    .arg(control->objectName(), QString::fromLatin1(control->metaObject()->className()))
-                    .arg(place.x()).arg(place.y()).arg(place.width()).arg(place.height())
-                    .arg(control->isVisible()).arg(control->isEnabled())
-                    .arg(text, font.family()).arg(font.pixelSize()).arg(font.weight());
+// How many input boxes the main window holds when it is first painted.
+struct FirstPaintOfForm1 : QObject {
+    int boxes = -1; // -1: not painted
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && boxes < 0 && watched->objectName() == QLatin1String("Form1"))
+            boxes = int(watched->findChildren<QLineEdit*>().size());
+        return false;
     }
-    seen.sort();
-    return seen;
-}
+};
 
 // The controls other than input boxes that share some of their place with an input box.
 QStringList overlappingInputBoxes(const QWidget& window)
@@ -288,60 +272,34 @@ QStringList overlappingInputBoxes(const QWidget& window)
     return overlapping;
 }
 
-// Where Tab and Shift+Tab take the focus from the start, with every square open to it.
-QStringList tabWalkThroughSquares(const GameFixture& game)
-{
-    game.board().EnableAllSquares();
-    QStringList walk = game.tabWalk(true, SquareCount + 4);
-    walk << game.tabWalk(false, SquareCount + 4);
-    return walk;
-}
-
 } // namespace
 
-// As the program starts the game, the first frame does not wait for the squares' input boxes;
-// once it is painted, the window is the one a complete start-up makes.
-void TestForm1::firstFrameFirstEndsAsComplete()
+// The start-up puts the first frame on the screen before it builds the squares' input boxes,
+// which the window never shows; the window it hands over has all 81, disabled, placed in the tab
+// order after the controls before them.
+void TestForm1::firstFrameComesBeforeInputBoxes()
 {
-    QStringList completeSeen;
-    QStringList completeWalk;
-    {
-        GameFixture complete;
-        QVERIFY(complete.show());
-        QTRY_COMPARE(focusName(), QStringLiteral("cmdNew"));
-        completeSeen = controlsSeen(*complete.form);
-        completeWalk = tabWalkThroughSquares(complete);
-    }
+    FirstPaintOfForm1 firstPaint;
+    qApp->installEventFilter(&firstPaint);
+    GameFixture game;
+    qApp->removeEventFilter(&firstPaint);
+    QCOMPARE(firstPaint.boxes, 0);
 
-    GameFixture game(Form1::StartUp::FirstFrameFirst);
-    QVERIFY(!game.control(QStringLiteral("Ruta1")));
-    QVERIFY(game.show());
-    QTRY_VERIFY(game.control(QStringLiteral("Ruta81")));
-    QTRY_COMPARE(focusName(), QStringLiteral("cmdNew"));
-    QCOMPARE(controlsSeen(*game.form).join(u'\n'), completeSeen.join(u'\n'));
-    // Built last, the boxes lie in front of all else; they overlap nothing but one another, in
-    // the same order as ever, so that is not seen.
-    QCOMPARE(overlappingInputBoxes(*game.form), QStringList{});
-    QCOMPARE(tabWalkThroughSquares(game), completeWalk);
-    QCOMPARE(completeWalk.first(), QStringLiteral("Ruta1"));
-}
-
-// A use of the squares before the first frame builds their boxes then, once, in the state the
-// start-up left them: disabled until a game begins.
-void TestForm1::firstUseBuildsInputBoxesEarly()
-{
-    GameFixture game(Form1::StartUp::FirstFrameFirst);
-    QVERIFY(game.board().isGiven(41));
+    QCOMPARE(game.form->findChildren<QLineEdit*>().size(), SquareCount);
     for (int n = 1; n <= SquareCount; ++n) {
         const QString name = QStringLiteral("Ruta%1").arg(n);
         QCOMPARE(game.form->findChildren<QLineEdit*>(name).size(), 1);
+        QVERIFY(game.control(name)->isVisible());
         QVERIFY(!game.control(name)->isEnabled());
     }
+    // Built last, the boxes lie in front of all else; they overlap nothing but one another.
+    QCOMPARE(overlappingInputBoxes(*game.form), QStringList{});
     QVERIFY(game.show());
-    QTest::qWait(0);
-    QCOMPARE(game.form->findChildren<QLineEdit*>().size(), SquareCount);
+    QTRY_COMPARE(focusName(), QStringLiteral("cmdNew"));
     QCOMPARE(game.tabWalk(true, 3), (QStringList{"chkPencil", "chkAutoCheck", "cmdNew"}));
-    QCOMPARE(tabWalkThroughSquares(game).mid(0, 2), (QStringList{"Ruta1", "Ruta2"}));
+    game.board().EnableAllSquares();
+    QCOMPARE(game.tabWalk(true, 3), (QStringList{"Ruta1", "Ruta2", "Ruta3"}));
+    QCOMPARE(game.tabWalk(false, 3), (QStringList{"Ruta2", "Ruta1", "cmdNew"}));
 }
 
 void TestForm1::stackingOrder_data()

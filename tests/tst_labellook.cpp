@@ -8,7 +8,7 @@
 
 #include "board/clock.h"
 #include "controlkit/hotlabel.h"
-#include "controlkit/layout.h"
+#include "controlkit/colors.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -150,7 +150,6 @@ enum class PauseKeyState { StartUp, Running, Paused, Stopped };
 class TestLabelLook : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void everyRoleAsAPlainLabelWouldShow_data();
     void everyRoleAsAPlainLabelWouldShow();
     void fontsAsDesigned_data();
@@ -235,7 +234,8 @@ void TestLabelLook::fontsAsDesigned_data()
                                  << font.bold << int(font.align);
 }
 
-// The family keeps the designed name whatever face draws it.
+// What the label draws with: the designed face where the machine has it (else a stand-in, below),
+// at the designed size and weight.
 void TestLabelLook::fontsAsDesigned()
 {
     QFETCH(QString, name);
@@ -248,11 +248,15 @@ void TestLabelLook::fontsAsDesigned()
     const auto* label = game.control<QLabel>(name);
     QVERIFY(label);
     const QFont font = label->font();
-    QCOMPARE(font.family(), family);
-    QCOMPARE(font.pixelSize(), pixels);
+    const QFontInfo drawn(font);
+    const bool installed = QFontDatabase::families().contains(family);
+    if (installed)
+        QCOMPARE(drawn.family(), family);
+    QCOMPARE(drawn.pixelSize(), pixels);
     // Arial Black has one weight, a black one; where it is missing its stand-in is drawn black.
-    const bool standIn = family == QLatin1String("Arial Black") && !QFontDatabase::families().contains(family);
+    const bool standIn = family == QLatin1String("Arial Black") && !installed;
     QCOMPARE(font.weight(), standIn ? QFont::Black : bold ? QFont::Bold : QFont::Normal);
+    QCOMPARE(drawn.bold(), bold || standIn);
     QVERIFY(!font.italic());
     QVERIFY(!font.underline());
     QVERIFY(!font.strikeOut());
@@ -289,7 +293,6 @@ void TestLabelLook::missingFacesStandIn()
     const auto* label = game.control<QLabel>(name);
     QVERIFY(label);
     QCOMPARE(QFontInfo(label->font()).family(), *first);
-    QCOMPARE(label->font().family(), family);
 }
 
 void TestLabelLook::boldCaptionsAreBold_data()

@@ -7,6 +7,7 @@
 #include "board/clock.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
+#include "controlkit/strings.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -94,7 +95,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init() { QVERIFY(startGame(m_game)); }
     void cleanup() { m_game.reset(); }
 
@@ -292,7 +292,7 @@ private slots:
     {
         HotLabel* opener = m_game->control<HotLabel>(Opener);
         QCOMPARE(opener->text(), QStringLiteral("q"));
-        QCOMPARE(opener->font().family(), QStringLiteral("Wingdings 3"));
+        QCOMPARE(opener->fontName(), QStringLiteral("Wingdings 3"));
         QVERIFY(glyphshape::pointsDown(glyphshape::paintOnWhite(*opener)));
     }
 };

@@ -10,6 +10,8 @@
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 #include "generator/newgamecommand.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -192,7 +194,7 @@ private:
             .arg(clock.ElapsedSeconds())
             .arg(clock.isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
                  clock.pauseKey()->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-                 clock.pauseKey()->text(), clock.pauseKey()->font().family());
+                 clock.pauseKey()->text(), clock.pauseKey()->fontName());
     }
     // A game just made: the clock runs from 0 behind the pause sign.
     static QString clockFromZero()
@@ -201,7 +203,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
 
     void init()
     {

@@ -6,6 +6,7 @@
 #include "app/hiddenpicture.h"
 #include "board/clock.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -365,7 +366,7 @@ void TestNumberPad::clockIsLeftAlone()
     const auto reading = [&clock] {
         const HotLabel* pause = clock.pauseKey();
         return QStringList{QString::number(clock.ElapsedSeconds()), clock.timeLabel()->text(),
-                           QString::number(clock.timer()->isActive()), pause->text(), pause->font().family(),
+                           QString::number(clock.timer()->isActive()), pause->text(), pause->fontName(),
                            QString::number(pause->isEnabled())};
     };
     const QStringList before = reading();

@@ -10,6 +10,7 @@
 #include "checking/checkingdesign.h"
 #include "generator/generatordesign.h"
 #include "controlkit/pictures.h"
+#include "controlkit/strings.h"
 
 #include <QDir>
 #include <QFile>

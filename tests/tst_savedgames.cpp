@@ -10,6 +10,7 @@
 #include "checking/checking.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
+#include "controlkit/colors.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -39,7 +40,7 @@ QString clockView(const GameFixture& game)
         .arg(clock.timeLabel()->text())
         .arg(clock.ElapsedSeconds())
         .arg(clock.isRunning() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled", key->text(),
-             key->font().family());
+             key->fontName());
 }
 
 QString runningAt(int seconds)
@@ -125,7 +126,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { registerGameFonts(); }
     void init()
     {
         m_folder.emplace();

@@ -9,6 +9,7 @@
 #include "steeredrandom.h"
 
 #include "board/clock.h"
+#include "controlkit/colors.h"
 #include "checking/checking.h"
 #include "generator/newgame.h"
 #include "savedgames/savedgamerecord.h"
@@ -70,7 +71,6 @@ QList<int> highlightedSquares(const GameFixture& game)
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
-Q_DECLARE_METATYPE(Form1::StartUp)
 
 class TestSelection : public QObject {
     Q_OBJECT
@@ -225,26 +225,22 @@ void TestSelection::theSelectedSquareOutlivesTheOperation()
 
 void TestSelection::tabGoesOnFromTheSquareMadeAGiven_data()
 {
-    QTest::addColumn<Form1::StartUp>("startUp");
     QTest::addColumn<bool>("forward");
     QTest::addColumn<int>("reached");
     // The window's own place in its focus chain comes from the order its controls were built in,
-    // which differs between the two start-ups.
-    QTest::newRow("Tab, built complete") << Form1::StartUp::Complete << true << Next;
-    QTest::newRow("Shift+Tab, built complete") << Form1::StartUp::Complete << false << Chosen - 1;
-    QTest::newRow("Tab, first frame first") << Form1::StartUp::FirstFrameFirst << true << Next;
-    QTest::newRow("Shift+Tab, first frame first") << Form1::StartUp::FirstFrameFirst << false << Chosen - 1;
+    // not from the square that gave the focus up.
+    QTest::newRow("Tab") << true << Next;
+    QTest::newRow("Shift+Tab") << false << Chosen - 1;
 }
 
 // While the window itself holds the focus that a square gave up on becoming a given, Tab and
 // Shift+Tab go on from that square, as they would from the square itself.
 void TestSelection::tabGoesOnFromTheSquareMadeAGiven()
 {
-    QFETCH(Form1::StartUp, startUp);
     QFETCH(bool, forward);
     QFETCH(int, reached);
 
-    GameFixture game(startUp);
+    GameFixture game;
     Board& board = game.board();
     QVERIFY(game.showInGame());
     game.clickSquare(Chosen);

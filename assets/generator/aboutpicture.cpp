@@ -8,6 +8,7 @@
 
 #include "app/aboutdesign.h"
 #include "app/shelldesign.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 

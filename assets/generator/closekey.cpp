@@ -3,6 +3,7 @@
 #include "theme.h"
 
 #include "app/aboutdesign.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 

@@ -5,6 +5,8 @@
 
 #include "app/shelldesign.h"
 #include "board/boarddesign.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 

@@ -1,6 +1,7 @@
 #include "keyfaces.h"
 
 #include "generator/generatordesign.h"
+#include "controlkit/strings.h"
 
 #include <algorithm>
 #include <stdexcept>

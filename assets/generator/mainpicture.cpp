@@ -11,6 +11,7 @@
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"
 #include "generator/generatordesign.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 

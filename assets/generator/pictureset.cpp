@@ -14,6 +14,7 @@
 
 #include "hover/hovertable.h"
 #include "app/shelldesign.h"
+#include "controlkit/strings.h"
 
 #include <QDir>
 

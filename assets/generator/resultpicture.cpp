@@ -5,6 +5,7 @@
 #include "theme.h"
 
 #include "checking/checkingdesign.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 

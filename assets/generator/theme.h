@@ -2,7 +2,7 @@
 // One look for every picture: a deep slate window, a warm cream board, light grey key plates
 // that turn pink under the mouse, dark red words as the game's own captions use.
 
-#include "controlkit/layout.h"
+#include "controlkit/colors.h"
 
 #include <QColor>
 

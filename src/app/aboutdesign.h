@@ -2,7 +2,7 @@
 // The About window's design: same size as the main window, a picture with the rules and the
 // help lines, a CLOSE key with a hover picture, a close mark and a drag strip.
 
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 
 #include <array>
 #include <string_view>

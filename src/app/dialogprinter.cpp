@@ -2,6 +2,7 @@
 
 #include "app/puzzleprint.h"
 #include "app/shelldesign.h"
+#include "controlkit/strings.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

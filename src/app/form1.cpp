@@ -22,6 +22,7 @@
 #include "numberpad/numberpad.h"
 #include "savedgames/qtfiledialogs.h"
 #include "savedgames/savedgames.h"
+#include "controlkit/strings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,10 +31,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Form1::Form1(GameServices services, StartUp startUp)
+Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
     , m_services(std::move(services))
-    , m_inputBoxesAfterFirstFrame(startUp == StartUp::FirstFrameFirst)
 {
     if (!m_services.endProgram)
         m_services.endProgram = [] { QCoreApplication::exit(0); };
@@ -57,9 +57,7 @@ Form1::Form1(GameServices services, StartUp startUp)
     buildShell();
     m_clock = new Clock(this);
     m_levelMenu = new LevelMenu(this, *m_hover);
-    m_board = new Board(this, m_solution,
-                        m_inputBoxesAfterFirstFrame ? Board::InputBoxes::AtFirstUse : Board::InputBoxes::Now);
-    connect(m_board, &Board::inputBoxesBuilt, this, &Form1::squareInputBoxesBuilt);
+    m_board = new Board(this, m_solution);
     new PencilPointer(this, *m_board);
     m_checking = new Checking(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.random);
     new HiddenPicture(this, *m_board);
@@ -152,9 +150,11 @@ void Form1::applyTabOrder(const ControlMap& controls)
     }
 }
 
-void Form1::squareInputBoxesBuilt()
+void Form1::buildSquareInputBoxes()
 {
-    // Boxes built after the window was composed join the tab order in their places.
+    m_board->buildInputBoxes();
+    // Built after the window was composed, they join the tab order in their places. They lie in
+    // front of all else, but beyond the window's edge they overlap nothing but one another.
     applyTabOrder(controlsByName());
 }
 
@@ -162,8 +162,8 @@ void Form1::Form_Load()
 {
     m_clock->pauseKey()->setEnabled(false);
     m_levelMenu->setDifficulty(toQString(StartLevel));
-    // No square takes input until a game is made or loaded.
-    m_board->disableAllSquares();
+    // The squares' input boxes, built after the first frame, are built disabled: no square takes
+    // input until a game is made or loaded.
 }
 
 void Form1::showCentred()
@@ -178,11 +178,7 @@ void Form1::showCentred()
 void Form1::paintEvent(QPaintEvent* event)
 {
     SkinnedWindow::paintEvent(event);
-    if (!m_inputBoxesAfterFirstFrame)
-        return;
-    m_inputBoxesAfterFirstFrame = false;
-    // Queued: the frame being painted, children and all, reaches the screen first.
-    QMetaObject::invokeMethod(m_board, &Board::buildInputBoxes, Qt::QueuedConnection);
+    emit painted();
 }
 
 bool Form1::focusNextPrevChild(bool next)

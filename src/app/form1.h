@@ -41,11 +41,6 @@ struct GameServices {
 class Form1 : public SkinnedWindow {
     Q_OBJECT
 public:
-    // Whether the window is complete when built, or builds what its first frame does not show
-    // (the squares' input boxes) just after that frame, or at its first use if that comes first.
-    enum class StartUp { Complete, FirstFrameFirst };
-
-    explicit Form1(GameServices services = {}, StartUp startUp = StartUp::Complete);
     ~Form1() override;
 
     // Shows the window centred on the screen, as at program start.
@@ -62,6 +57,10 @@ public:
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
+signals:
+    // After each paint of the window itself, before its controls are painted over it.
+    void painted();
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -70,6 +69,11 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // Made by startGame() alone, which completes the window before anything else sees it.
+    friend std::unique_ptr<Form1> startGame(GameServices services);
+    explicit Form1(GameServices services);
+    void buildSquareInputBoxes();
+
     void buildShell();
     // The window's controls by object name. Filed with std::hash, not in a QHash: Qt 6.4's seeded
     // hash of a short string measured some 20 times slower, and there are 300 names to file.
@@ -78,7 +82,6 @@ private:
     static QWidget* controlNamed(const ControlMap& controls, const QString& name);
     void applyStackingOrder(const ControlMap& controls);
     void applyTabOrder(const ControlMap& controls);
-    void squareInputBoxesBuilt();
     void Form_Load();
 
     void Form_MouseMove() override;
@@ -101,5 +104,4 @@ private:
     SavedGames* m_savedGames = nullptr;
     WindowSlot<AboutWindow> m_about;
     bool m_backgroundPressed = false;
-    bool m_inputBoxesAfterFirstFrame = false;
 };

@@ -4,6 +4,7 @@
 #include "controlkit/pictures.h"
 #include "app/shelldesign.h"
 #include "board/board.h"
+#include "controlkit/strings.h"
 
 #include <QPixmap>
 

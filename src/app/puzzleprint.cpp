@@ -2,6 +2,7 @@
 
 #include "app/printdesign.h"
 #include "app/shelldesign.h"
+#include "controlkit/strings.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's frame, title strip, the print and quit keys' neighbours and the status strip.
 
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 #include <array>
 

@@ -3,6 +3,8 @@
 #include "controlkit/hotlabel.h"
 #include "controlkit/squareinput.h"
 #include "common/solution.h"
+#include "controlkit/colors.h"
+#include "controlkit/fonts.h"
 
 #include <string>
 
@@ -24,7 +26,7 @@ std::string squareName(std::string_view prefix, int n)
 
 } // namespace
 
-Board::Board(QWidget* form, const Solution& solution, InputBoxes inputBoxes)
+Board::Board(QWidget* form, const Solution& solution)
     : QObject(form)
     , m_form(form)
     , m_solution(solution)
@@ -37,21 +39,17 @@ Board::Board(QWidget* form, const Solution& solution, InputBoxes inputBoxes)
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string labelName = squareName("lbl", n);
         auto* label = new HotLabel(form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont,
-                                                     PlayerDigitColor, Align::Center}, look);
+                                                     PlayerDigitColor, Align::Center, 0}, look);
         // The caption mirrors the text character for character, whatever was pasted.
         label->setTextFormat(Qt::PlainText);
         m_labels[slot(n)] = label;
         connect(label, &HotLabel::clicked, this, [this, n] { lbl_Click(n); });
     }
-    if (inputBoxes == InputBoxes::Now)
-        buildInputBoxes();
     m_numbersLeftLabel = new HotLabel(form, NumbersLeftDesign);
 }
 
 void Board::buildInputBoxes()
 {
-    if (m_inputs.front())
-        return;
     // One input font for all 81 boxes: built once, and set once on each. The boxes are never
     // seen, so no face need stand behind it for characters its own lacks.
     QFont inputFont = gameFont(SquareInputFont);
@@ -61,7 +59,7 @@ void Board::buildInputBoxes()
     for (int n = 1; n <= SquareCount; ++n) {
         auto* input = new SquareInput(m_form, squareName("Ruta", n), squareInputPlace(n));
         input->setFont(inputFont);
-        input->setEnabled(m_inputsEnabled);
+        input->setEnabled(false);
         if (show)
             input->show();
         m_inputs[slot(n)] = input;
@@ -72,16 +70,6 @@ void Board::buildInputBoxes()
         connect(input, &SquareInput::keyPress, this, [this, n](std::int16_t keyAscii) { Ruta_KeyPress(n, keyAscii); });
         connect(input, &SquareInput::keyUp, this, [this, n] { Ruta_KeyUp(n); });
     }
-    emit inputBoxesBuilt();
-}
-
-const std::array<SquareInput*, SquareCount>& Board::inputs() const
-{
-    // Every use of a box goes through here, so a box that is not built yet is built at its
-    // first use, whatever comes first.
-    if (!m_inputs.front())
-        const_cast<Board*>(this)->buildInputBoxes();
-    return m_inputs;
 }
 
 HotLabel* Board::label(int n) const
@@ -91,7 +79,7 @@ HotLabel* Board::label(int n) const
 
 SquareInput* Board::input(int n) const
 {
-    return inputs().at(slot(n));
+    return m_inputs.at(slot(n));
 }
 
 QString Board::text(int n) const
@@ -146,16 +134,6 @@ bool Board::BadKey(int n) const
     return m_badKey.at(slot(n));
 }
 
-void Board::disableAllSquares()
-{
-    m_inputsEnabled = false;
-    // Boxes not built yet are built disabled.
-    for (SquareInput* box : m_inputs) {
-        if (box)
-            box->setEnabled(false);
-    }
-}
-
 void Board::ClearBoard()
 {
     // All texts first, then all colours: every change handling sees the colours as they were.
@@ -167,8 +145,7 @@ void Board::ClearBoard()
 
 void Board::EnableAllSquares()
 {
-    m_inputsEnabled = true;
-    for (SquareInput* box : inputs())
+    for (SquareInput* box : m_inputs)
         box->setEnabled(true);
 }
 
@@ -230,7 +207,7 @@ void Board::ClearSelection()
 void Board::CountNumbersLeft()
 {
     std::int16_t count = 0;
-    for (const SquareInput* box : inputs()) {
+    for (const SquareInput* box : m_inputs) {
         if (box->text().isEmpty())
             ++count;
     }

@@ -18,17 +18,12 @@ class QWidget;
 class Board : public QObject {
     Q_OBJECT
 public:
-    // When the squares' input boxes are built: with the labels, or at their first use, which may
-    // be buildInputBoxes() once the window shows. They lie beyond the window's edge and take no
-    // input before a game is made or loaded, so the window's first frame need not wait for them.
-    enum class InputBoxes { Now, AtFirstUse };
+    // Builds the 81 square labels and the numbers-left counter on the main window.
+    Board(QWidget* form, const Solution& solution);
 
-    // Builds the 81 square labels, their input boxes as told, and the numbers-left counter on
-    // the main window.
-    Board(QWidget* form, const Solution& solution, InputBoxes inputBoxes = InputBoxes::Now);
-
-    // Builds the input boxes where they are not built yet; they take the state the squares were
-    // given before: disabled, if disableAllSquares() came first.
+    // Builds the 81 input boxes, once, disabled: no square takes input until a game is made or
+    // loaded. They lie beyond the window's edge, so the window's first frame need not wait for
+    // them; the start-up (app/startup.h) builds them before anything reads a square.
     void buildInputBoxes();
 
     // n: 1..81 everywhere.
@@ -52,9 +47,6 @@ public:
     bool BadKey(int n) const;
     std::int16_t NumbersLeft() const { return m_numbersLeft; }
 
-    // Start-up: no square takes input until a game is made or loaded.
-    void disableAllSquares();
-
     // Empties every square (givens stay disabled), then gives every label the player's colour.
     void ClearBoard();
     void EnableAllSquares();
@@ -62,8 +54,6 @@ public:
     void RevealSquare(int n);
 
 signals:
-    // The input boxes exist now; they were not there when the window was composed.
-    void inputBoxesBuilt();
     // After the label has taken the new text and the counter is recounted.
     void squareChanged(int n);
     // A key press that yields a character, before the square acts on it.
@@ -78,15 +68,13 @@ private:
     void Ruta_Change(int n);
     void Ruta_KeyPress(int n, std::int16_t keyAscii);
     void Ruta_KeyUp(int n);
-    const std::array<SquareInput*, SquareCount>& inputs() const;
     void ClearSelection();
     void CountNumbersLeft();
 
     QWidget* m_form;
     const Solution& m_solution;
     std::array<HotLabel*, SquareCount> m_labels{};
-    std::array<SquareInput*, SquareCount> m_inputs{}; // all null until built
-    bool m_inputsEnabled = true;
+    std::array<SquareInput*, SquareCount> m_inputs{};
     std::array<bool, SquareCount> m_selected{};
     std::array<bool, SquareCount> m_badKey{};
     std::int16_t m_numbersLeft = 0;

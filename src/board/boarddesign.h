@@ -2,7 +2,7 @@
 // The squares, the numbers-left counter, the clock and the pencil option, as designed.
 
 #include "common/squares.h"
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 // The label that shows square n over the drawn board.
 constexpr Twips squareLabelPlace(int n)
@@ -40,4 +40,5 @@ inline constexpr int ClockIntervalMs = 1000;
 // Pencil pointer option
 inline constexpr Twips PencilBoxPlace{7320, 5640, 200, 200};
 inline constexpr LabelDesign PencilCaptionDesign{
-    "Label2", {7560, 5625, 1215, 615}, "Pencil as mouse pointer", {"MS Sans Serif", 8.25, true}, 0xC0C0C0};
+    "Label2", {7560, 5625, 1215, 615}, "Pencil as mouse pointer", {"MS Sans Serif", 8.25, true}, 0xC0C0C0,
+    Align::Left, 2};

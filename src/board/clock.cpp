@@ -2,6 +2,7 @@
 
 #include "controlkit/hotlabel.h"
 #include "board/boarddesign.h"
+#include "controlkit/strings.h"
 
 #include <QTimer>
 
@@ -75,11 +76,9 @@ void Clock::lblPlay_Click()
 
 void Clock::showPauseFace(bool paused)
 {
-    // Only the family changes between the faces; size, weight and colour stay. The font goes
+    // Only the font's name changes between the faces; size, weight and colour stay. The font goes
     // first, so the caption, which is the paused flag, never stands in the other face's font.
-    QFont font = m_pauseKey->font();
-    font.setFamily(toQString(paused ? PlayFace : PauseFace));
-    m_pauseKey->setFont(font);
+    m_pauseKey->setFontName(paused ? PlayFace : PauseFace);
     m_pauseKey->setText(toQString(paused ? PlayCaption : PauseCaption));
 }
 

@@ -3,7 +3,7 @@
 // and moves over its whole rectangle (transparent or not, captioned or not), keeps them to itself,
 // and lets them through to what lies beneath while it is disabled.
 
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 #include <QLabel>
 
@@ -29,6 +29,15 @@ public:
     // hidden for a highlight or a menu, and a window should not pay for them at start-up.
     void setPicture(std::string_view name);
 
+    // The font's name as the design gives it, whatever face draws it.
+    QString fontName() const;
+    // Only the name changes: size, weight and the rest of the look stay. family: a name of the
+    // design tables, which live as long as the program.
+    void setFontName(std::string_view family);
+    // The font the caption is drawn in: the label's font, or a narrower one where the caption
+    // would not fit in its designed lines.
+    QFont drawnFont() const { return captionLook().font; }
+
 signals:
     void clicked();
     void doubleClicked();
@@ -42,28 +51,34 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // How the caption is drawn: in its font, narrowed where a stand-in face would not fit the
+    // designed lines, and set lower where a stand-in's baseline lies higher than the designed
+    // face's.
+    struct CaptionLook {
+        bool measured = false;
+        QString caption; // what it was measured for, where the font depends on the caption
+        QFont font;
+        int drop = 0;
+    };
+    const CaptionLook& captionLook() const;
+    int textFlags() const;
     void loadPicture();
-    int captionDrop();
-
-    static constexpr int NotMeasured = -1;
 
     bool m_pressed = false;
-    int m_drop = NotMeasured; // how far the caption is drawn lower, in the label's font
+    FontDesign m_fontDesign;
+    int m_lines = 0;
+    // Measured when a caption is first drawn, not when it is set: most labels in a stand-in's
+    // font are empty squares, which need not load the face at start.
+    mutable CaptionLook m_look;
     std::string_view m_pictureName;
 };
 
-// The game's font for a design's font: the family name is kept as designed even where the
-// machine substitutes another face for it.
-QFont gameFont(const FontDesign& design);
-// The same for a caption of the game's own: drawn in its face alone.
-QFont captionFont(const FontDesign& design);
 QColor gameColor(std::uint32_t bgr);
 // A label's look: the design's font and colour; disabled, it is greyed as the platform greys it.
 LabelLook labelLook(const FontDesign& font, std::uint32_t color);
 // Gives a label's palette its caption colour, leaving the disabled grey alone.
 void setCaptionColor(QPalette& palette, const QColor& color);
-// Makes the game's typefaces known where the machine has them, and maps the rest to close faces.
-void registerGameFonts();

@@ -1,6 +1,8 @@
 #include "controlkit/optionbox.h"
 
+#include "controlkit/fonts.h"
 #include "controlkit/hotlabel.h"
+#include "controlkit/strings.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,8 @@
 #pragma once
 // An option of the main window: a bare check box whose caption is a separate label beside it.
 
-#include "controlkit/layout.h"
+#include "controlkit/fontdesign.h"
+#include "controlkit/twips.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures, compiled in as resources; each name is also its file under assets/pictures.
 
-#include "controlkit/layout.h"
+#include "controlkit/strings.h"
 
 #include <QImage>
 

@@ -2,6 +2,7 @@
 
 #include "controlkit/hotlabel.h"
 #include "controlkit/pictures.h"
+#include "controlkit/strings.h"
 
 #include <QGuiApplication>
 #include <QPainter>

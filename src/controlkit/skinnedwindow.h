@@ -2,7 +2,7 @@
 // A borderless window of the game: its caption names it to the system only, its picture covers
 // the whole client area, and a mouse move over the bare picture is the window's own.
 
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "controlkit/squareinput.h"
 
 #include "controlkit/inputstate.h"
+#include "controlkit/strings.h"
 
 #include <QAccessible>
 #include <QInputMethodEvent>

@@ -4,7 +4,7 @@
 // A character composed with a dead key, a compose sequence or an input method is a keystroke of
 // its own: its key press, its entry and a key release at once.
 
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The difficulty line, the level menu and the new-game controls, as designed.
 
-#include "controlkit/layout.h"
+#include "controlkit/labeldesign.h"
 
 #include <array>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
 #include "controlkit/pictures.h"
+#include "controlkit/strings.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,6 @@
 #include "generator/newgame.h"
 
+#include "controlkit/fonts.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
 #include "board/board.h"
@@ -10,6 +11,7 @@
 #include "common/randomsource.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
+#include "controlkit/strings.h"
 
 #include <QTimer>
 

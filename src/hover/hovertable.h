@@ -2,7 +2,7 @@
 // The picture keys of the main window that light up under the mouse: each hot area with the
 // hover picture that shows the key highlighted.
 
-#include "controlkit/layout.h"
+#include "controlkit/twips.h"
 
 #include <array>
 #include <string_view>

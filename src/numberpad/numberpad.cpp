@@ -4,6 +4,7 @@
 #include "hover/hoverpictures.h"
 #include "controlkit/squareinput.h"
 #include "board/board.h"
+#include "controlkit/strings.h"
 
 NumberPad::NumberPad(HoverPictures& hover, Board& board)
     : QObject(&hover)

@@ -8,6 +8,7 @@
 #include "savedgames/filedialogs.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"
+#include "controlkit/colors.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,13 @@
+#pragma once
+// How the game starts: the one way, for the program and for its tests alike.
+
+#include "app/form1.h"
+
+#include <memory>
+
+// Sets up the game's fonts, builds the main window and shows it centred on the screen. The
+// squares' input boxes, which the window never shows and which cost more to build than all the
+// rest of it, are built once its first frame is on the screen; no player input is taken before,
+// so no square is ever met without its box. Returns the complete window, or null where the
+// program was ended before its first frame.
+std::unique_ptr<Form1> startGame(GameServices services = {});
