@@ -8,6 +8,7 @@
 #include "keysteps.h"
 #include "scripteddialogs.h"
 #include "testprinter.h"
+#include "timing.h"
 
 #include "app/form1.h"
 #include "controlkit/hotlabel.h"
@@ -36,6 +37,7 @@ struct GameFixture {
     std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
     QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
+    TimerHold* timers = nullptr; // Timer1 and Timer2 tick only when a test calls tick()
 
     // Built, not shown yet. random: every random choice of the game; by default the game's own
     // source on a fixed clock reading, so that every run makes the same games.
@@ -52,6 +54,7 @@ struct GameFixture {
         services.tellPlayer = [this](const QString& text) { messages << text; };
         form = std::make_unique<Form1>(std::move(services), startUp);
         form->move(WindowPlace);
+        timers = new TimerHold(form.get());
     }
     explicit GameFixture(std::shared_ptr<RandomSource> random)
         : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
@@ -70,7 +73,7 @@ struct GameFixture {
     {
         form->show();
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
+        return QTest::qWaitForWindowActive(form.get(), WaitMs);
     }
 
     // Shown and active with every square open to the player, as a game without givens.

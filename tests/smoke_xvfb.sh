@@ -7,20 +7,21 @@ command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-
 unset QT_QPA_PLATFORM
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  # Polls until the command succeeds: for as long as a machine starved of CPU may need, and on a
+  # passing run only as long as it takes.
+  within() { local end=$((SECONDS + 60)); until "$@"; do [ "$SECONDS" -lt "$end" ] || return 1; sleep 0.05; done; }
+  shown() { wid=$(xdotool search --onlyvisible --name "^Orvanel Sudoku$" 2>/dev/null | head -1 || true); [ -n "$wid" ]; }
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+
   "$1" & pid=$!
   wid=""
-  for _ in $(seq 200); do
-    wid=$(xdotool search --onlyvisible --name "^Orvanel Sudoku$" 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.05
-  done
-  if [ -z "$wid" ]; then echo "the game window did not appear"; kill "$pid"; exit 1; fi
+  if ! within shown; then echo "the game window did not appear"; kill "$pid"; exit 1; fi
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 570 ] || { echo "window is ${WIDTH}x${HEIGHT}"; kill "$pid"; exit 1; }
-  # The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521.
-  xdotool mousemove $((X + 463)) $((Y + 521)); sleep 0.2
+  # The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521. The
+  # display hands the game the move before the click, however late the game reads them.
+  xdotool mousemove $((X + 463)) $((Y + 521))
   xdotool click 1
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then echo "the quit key did not end the game"; kill "$pid"; exit 1; fi
+  if ! within ended; then echo "the quit key did not end the game"; kill "$pid"; exit 1; fi
   wait "$pid"
 ' smoke "$game"

@@ -231,7 +231,7 @@ void TestForm1::startStateBeyondControls()
     auto* command = game.control<QPushButton>(QStringLiteral("cmdNew"));
     QVERIFY(command);
     QCOMPARE(command->text(), QStringLiteral("&New game"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(command));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(command), WaitMs);
     // Both timers are off, with their intervals.
     for (const auto& [name, interval] : {std::pair{"Timer1", 50}, std::pair{"Timer2", 1000}}) {
         auto* timer = game.form->findChild<QTimer*>(QString::fromLatin1(name));
@@ -308,7 +308,7 @@ void TestForm1::firstFrameFirstEndsAsComplete()
     {
         GameFixture complete;
         QVERIFY(complete.show());
-        QTRY_COMPARE(focusName(), QStringLiteral("cmdNew"));
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("cmdNew"), WaitMs);
         completeSeen = controlsSeen(*complete.form);
         completeWalk = tabWalkThroughSquares(complete);
     }
@@ -316,8 +316,8 @@ void TestForm1::firstFrameFirstEndsAsComplete()
     GameFixture game(Form1::StartUp::FirstFrameFirst);
     QVERIFY(!game.control(QStringLiteral("Ruta1")));
     QVERIFY(game.show());
-    QTRY_VERIFY(game.control(QStringLiteral("Ruta81")));
-    QTRY_COMPARE(focusName(), QStringLiteral("cmdNew"));
+    QTRY_VERIFY_WITH_TIMEOUT(game.control(QStringLiteral("Ruta81")), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(focusName(), QStringLiteral("cmdNew"), WaitMs);
     QCOMPARE(controlsSeen(*game.form).join(u'\n'), completeSeen.join(u'\n'));
     // Built last, the boxes lie in front of all else; they overlap nothing but one another, in
     // the same order as ever, so that is not seen.
@@ -432,7 +432,7 @@ void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
     QVERIFY(game.show());
     const QPoint start = game.form->pos();
     GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
-    QTRY_COMPARE(game.form->pos(), moves ? start + QPoint(80, 60) : start);
+    QTRY_COMPARE_WITH_TIMEOUT(game.form->pos(), moves ? start + QPoint(80, 60) : start, WaitMs);
     // After the release the window stays where it was left.
     const QPoint settled = game.form->pos();
     game.moveTo(GameFixture::at(3000, 4000));
