@@ -2,6 +2,9 @@
 
 #include "gamefixture.h"
 
+#include "app/stackingorder.h"
+#include "app/taborder.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -147,6 +150,8 @@ private slots:
     void firstUseBuildsInputBoxesEarly();
     void stackingOrder_data();
     void stackingOrder();
+    void orderTablesNameOneControlEach_data();
+    void orderTablesNameOneControlEach();
     void quitAndCloseEndAtOnce_data();
     void quitAndCloseEndAtOnce();
     void systemCloseEndsTheGame();
@@ -365,6 +370,46 @@ void TestForm1::stackingOrder()
     QVERIFY(f->geometry().intersects(b->geometry()));
     const QObjectList& order = game.form->children(); // back to front
     QVERIFY(order.indexOf(f) > order.indexOf(b));
+}
+
+void TestForm1::orderTablesNameOneControlEach_data()
+{
+    QTest::addColumn<bool>("firstFrameFirst");
+    QTest::newRow("complete start-up") << false;
+    QTest::newRow("first frame first") << true;
+}
+
+// The stacking and tab orders name the window's controls by string: each name, once in its
+// table, is one control of the window, whichever start-up built it.
+void TestForm1::orderTablesNameOneControlEach()
+{
+    QFETCH(bool, firstFrameFirst);
+    GameFixture game(firstFrameFirst ? Form1::StartUp::FirstFrameFirst : Form1::StartUp::Complete);
+    QVERIFY(game.show());
+    QTRY_VERIFY_WITH_TIMEOUT(game.control(QStringLiteral("Ruta81")), WaitMs);
+
+    QStringList stacked;
+    for (std::string_view name : StackingOrder)
+        stacked << toQString(name);
+    QStringList chained;
+    for (const TabStop& stop : TabOrder) {
+        const QString name = toQString(stop.name);
+        if (stop.count == 0)
+            chained << name;
+        for (int n = 1; n <= stop.count; ++n)
+            chained << name + QString::number(n);
+    }
+    QStringList faults;
+    for (QStringList* table : {&stacked, &chained}) {
+        for (const QString& name : *table) {
+            const qsizetype controls = game.form->findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly).size();
+            if (controls != 1)
+                faults << QStringLiteral("%1: %2 controls").arg(name).arg(controls);
+        }
+        if (table->removeDuplicates() != 0)
+            faults << QStringLiteral("a name twice in one table");
+    }
+    QCOMPARE(faults, QStringList{});
 }
 
 void TestForm1::quitAndCloseEndAtOnce_data()

@@ -30,6 +30,7 @@ public:
     // Builds the input boxes where they are not built yet; they take the state the squares were
     // given before: disabled, if disableAllSquares() came first.
     void buildInputBoxes();
+    bool hasInputBoxes() const { return m_inputs.front() != nullptr; }
 
     // n: 1..81 everywhere.
     HotLabel* label(int n) const;
