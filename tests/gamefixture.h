@@ -9,6 +9,7 @@
 #include "keysteps.h"
 #include "scripteddialogs.h"
 #include "testprinter.h"
+#include "timing.h"
 
 #include "app/form1.h"
 #include "app/startup.h"
@@ -38,6 +39,7 @@ struct GameFixture {
     std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
     QStringList messages; // what the game told the player
     std::unique_ptr<Form1> form;
+    TimerHold* timers = nullptr; // Timer1 and Timer2 tick only when a test calls tick()
 
     // Started as the program starts the game: shown, its first frame painted, complete; then
     // moved to a place of its own. random: every random choice of the game; by default the
@@ -56,6 +58,7 @@ struct GameFixture {
         if (!form)
             qFatal("the game ended before its first frame");
         form->move(WindowPlace);
+        timers = new TimerHold(form.get());
     }
     explicit GameFixture(std::shared_ptr<RandomSource> random)
         : GameFixture(std::make_shared<TestPrinter>(), std::move(random))
@@ -70,7 +73,7 @@ struct GameFixture {
     {
         form->show();
         form->activateWindow();
-        return QTest::qWaitForWindowActive(form.get());
+        return QTest::qWaitForWindowActive(form.get(), WaitMs);
     }
 
     // Shown and active with every square open to the player, as a game without givens.

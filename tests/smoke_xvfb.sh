@@ -3,41 +3,40 @@
 # may copy it, and waits for its window. Clicks its print key like a player: the print dialog must
 # open (printing is part of the program, not a file beside it); Escape cancels it. Then clicks its
 # own quit key and expects the game to end with status 0.
+#   smoke_xvfb.sh GAME
 set -euo pipefail
 game="$1"
-command -v xvfb-run >/dev/null && command -v xdotool >/dev/null || { echo "xvfb-run or xdotool missing"; exit 77; }
-unset QT_QPA_PLATFORM
-alone=$(mktemp -d)
-trap 'rm -rf "$alone"' EXIT
+script_arguments=("$@")
+source "$(dirname "$0")/xvfb_session.sh" 1024x768 none
+
+alone="$work/alone"
+mkdir "$alone"
 cp "$game" "$alone/"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+closed() { [ -z "$(shown_window "$1")" ]; }
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-  cd /
-  "$1" & pid=$!
-  fail() { echo "$*"; kill "$pid"; exit 1; }
-  # The window id of the first shown window named exactly $1, or nothing after half a minute.
-  find_window() { timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1; }
-  wid=$(find_window "Orvanel Sudoku")
-  [ -n "$wid" ] || fail "the game window did not appear"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 570 ] || fail "window is ${WIDTH}x${HEIGHT}"
+(cd / && exec "$alone/$(basename "$game")") &
+pid=$!
+main=$(window_named "Orvanel Sudoku")
+[ -n "$main" ] || fail "the game window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" = 600 ] && [ "$HEIGHT" = 570 ] || fail "window is ${WIDTH}x${HEIGHT}"
 
-  # The print key lies at 4410, 7605 twips, 1605 x 420: its middle is at pixel 347, 521.
-  xdotool mousemove $((X + 347)) $((Y + 521)); sleep 0.2
-  xdotool click 1
-  dialog=$(find_window "Print")
-  [ -n "$dialog" ] || fail "the print key opened no print dialog"
-  xdotool windowfocus --sync "$dialog" key Escape
-  for _ in $(seq 400); do
-    xdotool search --onlyvisible --name "^Print\$" >/dev/null 2>&1 || break
-    sleep 0.05
-  done
-  xdotool search --onlyvisible --name "^Print\$" >/dev/null 2>&1 && fail "Escape did not close the print dialog"
+# The print key lies at 4410, 7605 twips, 1605 x 420: its middle is at pixel 347, 521. The display
+# hands the game the move before the click, however late the game reads them.
+point_at "$X,$Y" 347,521
+xdotool click 1
+dialog=$(window_named "Print")
+[ -n "$dialog" ] || fail "the print key opened no print dialog"
+xdotool windowfocus --sync "$dialog" key Escape
+wait_for closed "Print" || fail "Escape did not close the print dialog"
 
-  # The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521.
-  xdotool mousemove $((X + 463)) $((Y + 521)); sleep 0.2
-  xdotool click 1
-  for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$pid" 2>/dev/null && fail "the quit key did not end the game"
-  wait "$pid"
-' smoke "$alone/$(basename "$game")"
+# The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521.
+point_at "$X,$Y" 463,521
+xdotool click 1
+wait_for ended || fail "the quit key did not end the game"
+status=0
+wait "$pid" || status=$?
+pid=""
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+echo "ok: print dialog opened and closed, quit ended the game"

@@ -23,7 +23,7 @@ struct AboutFixture : GameFixture {
     {
         clickOn(QStringLiteral("lblAbout"));
         AboutWindow* about = form->aboutWindow();
-        if (about && !QTest::qWaitForWindowExposed(about))
+        if (about && !QTest::qWaitForWindowExposed(about, WaitMs))
             qWarning("About window not exposed");
         return about;
     }
@@ -83,7 +83,7 @@ void TestAbout::showingAgainKeepsTheOneWindow()
     QCOMPARE(openAboutWindows(), 1);
     QCOMPARE(second->pos(), dragged);
     QVERIFY(AboutFixture::hover(second)->isVisible());
-    QTRY_VERIFY(second->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(second->isActiveWindow(), WaitMs);
 }
 
 void TestAbout::closeHighlight_data()
@@ -126,7 +126,7 @@ void TestAbout::closes()
     game.moveTo(GameFixture::at(1700, 900)); // a highlight on the main window must survive
     QPointer<AboutWindow> about = game.open();
     QTest::mouseClick(about->windowHandle(), Qt::LeftButton, {}, about->findChild<QWidget*>(key)->geometry().center());
-    QTRY_VERIFY(about.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(about.isNull(), WaitMs);
     QCOMPARE(openAboutWindows(), 0);
     QCOMPARE(game.endRequests, 0);
     QVERIFY(game.form->isVisible());
@@ -140,7 +140,7 @@ void TestAbout::reopensFromItsDesign()
     QPointer<AboutWindow> first = game.open();
     QTest::mouseMove(first->windowHandle(), AboutCloseKeyPlace.toPixelRect().center());
     QTest::mouseClick(first->windowHandle(), Qt::LeftButton, {}, AboutCloseKeyPlace.toPixelRect().center());
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), WaitMs);
     AboutWindow* again = game.open();
     QVERIFY(again);
     QVERIFY(!AboutFixture::hover(again)->isVisible());
@@ -162,7 +162,7 @@ void TestAbout::keysDoNothing()
     AboutFixture game;
     QVERIFY(game.show());
     AboutWindow* about = game.open();
-    QTRY_VERIFY(about->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(about->isActiveWindow(), WaitMs);
     QTest::keyClick(about, Qt::Key(key));
     QTest::keyClick(about, Qt::Key(key), Qt::AltModifier);
     QVERIFY(about->isVisible());
@@ -178,7 +178,7 @@ void TestAbout::dragMovesOnlyTheAboutWindow()
     const QPoint mainPlace = game.form->pos();
     const QPoint start = about->pos();
     GameFixture::drag(about, {200, 10}, {50, 40});
-    QTRY_COMPARE(about->pos(), start + QPoint(50, 40));
+    QTRY_COMPARE_WITH_TIMEOUT(about->pos(), start + QPoint(50, 40), WaitMs);
     QCOMPARE(game.form->pos(), mainPlace);
 
     // A press on the close mark never drags.

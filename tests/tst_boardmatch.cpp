@@ -80,6 +80,9 @@ void TestBoardMatch::outcome_data()
     const QString grid = QString::fromLatin1(Grid.data(), Grid.size());
     const QString swapped = QString::fromLatin1(SwappedGrid.data(), SwappedGrid.size());
     auto with = [](std::string_view squares, int n, char c) { return QString::fromStdString(withSquare(squares, n, c)); };
+    auto swappedSquares = [](int a, int b) {
+        return QString::fromStdString(withSquare(withSquare(Grid, a, Grid[std::size_t(b - 1)]), b, Grid[std::size_t(a - 1)]));
+    };
     const QList<int> clues = KeptBySwap;
 
     QTest::newRow("equal board") << grid << clues << grid << BoardMatch::Correct;
@@ -104,6 +107,12 @@ void TestBoardMatch::outcome_data()
     }
     QTest::newRow("another grid breaking a row")
         << with(SwappedGrid, 9, '1') << clues << grid << BoardMatch::Incorrect;
+    // Two player squares that share a row and a box swapped: every row and box still holds
+    // 1 to 9, only their two columns repeat a digit; and the same down a column.
+    QTest::newRow("two squares of a row and a box swapped: only columns broken")
+        << swappedSquares(1, 2) << clues << grid << BoardMatch::Incorrect;
+    QTest::newRow("two squares of a column and a box swapped: only rows broken")
+        << swappedSquares(1, 10) << clues << grid << BoardMatch::Incorrect;
     // Rows and columns alone are not enough: a Latin square whose boxes repeat digits.
     QTest::newRow("rows and columns right, boxes wrong")
         << QStringLiteral("123456789234567891345678912456789123567891234678912345789123456891234567912345678")

@@ -20,9 +20,7 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 
-#include <chrono>
 #include <cstdlib>
 #include <string_view>
 
@@ -55,12 +53,6 @@ QPoint centreOf(const Twips& place) { return place.toPixelRect().center(); }
 struct CheckingGame {
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
     GameFixture game{random};
-
-    CheckingGame()
-    {
-        // Ticks come only when a test calls for them.
-        clock().timer()->setInterval(std::chrono::hours(24));
-    }
 
     [[nodiscard]] bool show() const { return game.show(); }
 
@@ -333,12 +325,12 @@ void TestChecking::checkedTwice()
     QPointer<ResultWindow> first = g.correct();
     QVERIFY(first);
     g.game.form->activateWindow();
-    QTRY_VERIFY(g.game.form->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(g.game.form->isActiveWindow(), WaitMs);
 
     g.clickKey(CheckKey);
     QCOMPARE(g.correct(), first.data());
     QCOMPARE(g.resultWindowsShown(), QStringList{"frmCon"});
-    QTRY_VERIFY(first->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(first->isActiveWindow(), WaitMs);
 
     // A change after the correct answer: incorrect now, and the clock stays stopped.
     g.board().setText(LastSquare, QStringLiteral("1"));
@@ -355,19 +347,19 @@ void TestChecking::bothWindowsOpenTheLaterInFront()
     g.fillPlayerSquares(Grid, {LastSquare});
     g.clickKey(CheckKey);
     QPointer<ResultWindow> sorry = g.incorrect();
-    QTRY_VERIFY(sorry->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(sorry->isActiveWindow(), WaitMs);
 
     g.board().setText(LastSquare, digitText(Grid, LastSquare));
     g.clickKey(CheckKey);
     QPointer<ResultWindow> con = g.correct();
     QCOMPARE(g.resultWindowsShown(), (QStringList{"frmSorry", "frmCon"}));
-    QTRY_VERIFY(con->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(con->isActiveWindow(), WaitMs);
 
     // Shown again, the earlier one comes to the front as the same window.
     g.board().setText(LastSquare, QString());
     g.clickKey(CheckKey);
     QCOMPARE(g.incorrect(), sorry.data());
-    QTRY_VERIFY(sorry->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(sorry->isActiveWindow(), WaitMs);
     QVERIFY(con->isVisible());
 }
 
@@ -424,7 +416,7 @@ void TestChecking::builtFromTheirDesign()
     // Nothing in the window can take the focus.
     for (const QWidget* child : w->findChildren<QWidget*>())
         QCOMPARE(child->focusPolicy(), Qt::NoFocus);
-    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), WaitMs);
     QCOMPARE(w->focusWidget(), nullptr);
 }
 
@@ -449,7 +441,7 @@ void TestChecking::firstFrameIsThePicture()
         g.fillPlayerSquares();
     g.clickKey(CheckKey);
     ResultWindow* w = correctBoard ? g.correct() : g.incorrect();
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(QTest::qWaitForWindowExposed(w, WaitMs));
 
     const QImage background = gamePicture(picture.toStdString()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(background.size(), ResultPixels);
@@ -479,13 +471,13 @@ void TestChecking::shownAgainComesToTheFront()
     w->move(w->pos() + QPoint(25, 15));
     const QPoint place = w->pos();
     g.game.form->activateWindow();
-    QTRY_VERIFY(g.game.form->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(g.game.form->isActiveWindow(), WaitMs);
 
     g.clickKey(CheckKey);
     QCOMPARE(g.incorrect(), w);
     QCOMPARE(w->pos(), place);
     QVERIFY(closeHover(w)->isVisible());
-    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), WaitMs);
 }
 
 void TestChecking::closedAndBuiltAgain()
@@ -498,7 +490,7 @@ void TestChecking::closedAndBuiltAgain()
     moveIn(first, centreOf(ResultCloseKeyPlace));
     QVERIFY(closeHover(first)->isVisible());
     QTest::mouseClick(first->windowHandle(), Qt::LeftButton, {}, centreOf(ResultCloseKeyPlace));
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), WaitMs);
     QCOMPARE(g.incorrect(), nullptr);
     QCOMPARE(g.game.endRequests, 0);
     QVERIFY(g.game.form->isVisible());
@@ -564,7 +556,7 @@ void TestChecking::keysDoNothing()
     g.game.clickSquare(OtherSquare); // a key that leaked to the main window would write here
     g.clickKey(CheckKey);
     ResultWindow* w = g.incorrect();
-    QTRY_VERIFY(w->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), WaitMs);
     const QStringList squares = g.squares();
     const QPoint place = w->pos();
 
@@ -758,14 +750,14 @@ void TestChecking::autoCheckShowsTheWindowAgain()
     QVERIFY(first);
 
     g.game.form->activateWindow();
-    QTRY_VERIFY(g.game.form->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(g.game.form->isActiveWindow(), WaitMs);
     g.type(LastSquare, digit);
     QCOMPARE(g.correct(), first.data());
-    QTRY_VERIFY(first->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(first->isActiveWindow(), WaitMs);
 
     moveIn(first, centreOf(ResultCloseKeyPlace));
     QTest::mouseClick(first->windowHandle(), Qt::LeftButton, {}, centreOf(ResultCloseKeyPlace));
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), WaitMs);
     // Closing the window or writing a wrong digit never starts the clock again.
     g.type(LastSquare, QLatin1Char('1'));
     QVERIFY(g.resultWindowsShown().isEmpty());
@@ -939,7 +931,7 @@ void TestChecking::solutionFillsTheBoard()
     g.clickKey(CheckKey);
     g.enter(clock, 12);
     g.game.form->activateWindow();
-    QTRY_VERIFY(g.game.form->isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(g.game.form->isActiveWindow(), WaitMs);
     const QList<int> selected = selectedSquares(g.board());
     const QString focus = focusName();
 

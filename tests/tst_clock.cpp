@@ -132,16 +132,31 @@ private slots:
         QCOMPARE(look(), lookOf(ClockState::Running));
     }
 
+    // Timer2 itself drives the count, and only while the clock runs.
     void timerTicksOnlyWhileRunning()
     {
-        // The one wait of this program: Timer2 itself must drive the tick.
-        constexpr int TickWaitMs = 3000;
-        constexpr int PausedWaitMs = 1500;
+        QTimer& timer = *clock().timer();
         clock().StartClock(0);
-        QTRY_COMPARE_WITH_TIMEOUT(time(), QStringLiteral("1 s"), TickWaitMs);
-        clickPauseKey();
-        QTest::qWait(PausedWaitMs);
+        QVERIFY(tick(timer));
         QCOMPARE(time(), QStringLiteral("1 s"));
+        clickPauseKey();
+        QVERIFY(!tick(timer));
+        QCOMPARE(time(), QStringLiteral("1 s"));
+        clickPauseKey();
+        QVERIFY(tick(timer));
+        QCOMPARE(time(), QStringLiteral("2 s"));
+        clock().StopClock();
+        QVERIFY(!tick(timer));
+        QCOMPARE(time(), QStringLiteral("2 s"));
+    }
+
+    // Running free, Timer2 counts by itself; however slow the machine, each tick shows the count.
+    void realTimerCounts()
+    {
+        m_game->timers->release(*clock().timer());
+        clock().StartClock(0);
+        QTRY_VERIFY_WITH_TIMEOUT(clock().ElapsedSeconds() >= 1, WaitMs);
+        QCOMPARE(time(), QStringLiteral("%1 s").arg(clock().ElapsedSeconds()));
     }
 
     void pauseAndResumeKeepTheCount()

@@ -107,7 +107,7 @@ void TestFirstFrame::windowShowsItsPicture()
         window = which == Window::Correct ? checking.correctWindow() : checking.incorrectWindow();
     }
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, WaitMs));
     const QImage expected = pictureFile(qPrintable(picture));
     QCOMPARE(expected.size(), window->size());
     const QImage frame = shownFrame(*window);

@@ -3,6 +3,8 @@
 #include "gamefixture.h"
 
 #include "controlkit/twips.h"
+#include "app/stackingorder.h"
+#include "app/taborder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -148,6 +150,7 @@ private slots:
     void firstFrameComesBeforeInputBoxes();
     void stackingOrder_data();
     void stackingOrder();
+    void orderTablesNameOneControlEach();
     void quitAndCloseEndAtOnce_data();
     void quitAndCloseEndAtOnce();
     void systemCloseEndsTheGame();
@@ -232,7 +235,7 @@ void TestForm1::startStateBeyondControls()
     auto* command = game.control<QPushButton>(QStringLiteral("cmdNew"));
     QVERIFY(command);
     QCOMPARE(command->text(), QStringLiteral("&New game"));
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(command));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(command), WaitMs);
     // Both timers are off, with their intervals.
     for (const auto& [name, interval] : {std::pair{"Timer1", 50}, std::pair{"Timer2", 1000}}) {
         auto* timer = game.form->findChild<QTimer*>(QString::fromLatin1(name));
@@ -325,6 +328,36 @@ void TestForm1::stackingOrder()
     QVERIFY(order.indexOf(f) > order.indexOf(b));
 }
 
+// The stacking and tab orders name the window's controls by string: each name, once in its
+// table, is one control of the window.
+void TestForm1::orderTablesNameOneControlEach()
+{
+    GameFixture game;
+
+    QStringList stacked;
+    for (std::string_view name : StackingOrder)
+        stacked << toQString(name);
+    QStringList chained;
+    for (const TabStop& stop : TabOrder) {
+        const QString name = toQString(stop.name);
+        if (stop.count == 0)
+            chained << name;
+        for (int n = 1; n <= stop.count; ++n)
+            chained << name + QString::number(n);
+    }
+    QStringList faults;
+    for (QStringList* table : {&stacked, &chained}) {
+        for (const QString& name : *table) {
+            const qsizetype controls = game.form->findChildren<QWidget*>(name, Qt::FindDirectChildrenOnly).size();
+            if (controls != 1)
+                faults << QStringLiteral("%1: %2 controls").arg(name).arg(controls);
+        }
+        if (table->removeDuplicates() != 0)
+            faults << QStringLiteral("a name twice in one table");
+    }
+    QCOMPARE(faults, QStringList{});
+}
+
 void TestForm1::quitAndCloseEndAtOnce_data()
 {
     QTest::addColumn<QString>("key");
@@ -390,7 +423,7 @@ void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
     QVERIFY(game.show());
     const QPoint start = game.form->pos();
     GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
-    QTRY_COMPARE(game.form->pos(), moves ? start + QPoint(80, 60) : start);
+    QTRY_COMPARE_WITH_TIMEOUT(game.form->pos(), moves ? start + QPoint(80, 60) : start, WaitMs);
     // After the release the window stays where it was left, the pointer on the strip or off it.
     const QPoint settled = game.form->pos();
     game.moveTo(GameFixture::at(3000, 4000));

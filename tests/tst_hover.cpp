@@ -7,7 +7,6 @@
 #include "hover/hoverpictures.h"
 #include "generator/newgame.h"
 
-#include <QTimer>
 
 namespace {
 
@@ -147,7 +146,6 @@ void TestHover::loadingNoticeIsNeutralWhileShown()
     game.moveTo(notice); // hidden notice: the bare strip, which puts the highlight out as well
     QVERIFY(game.shownPictures().isEmpty());
     game.clickOn(QStringLiteral("lblNewGame"));
-    game.form->newGame().timer()->stop(); // keep the notice up: no game is made meanwhile
     QVERIFY(game.control(QStringLiteral("lblLoading"))->isVisible());
     game.moveTo(tw(1700, 7800));
     QCOMPARE(game.shownPictures(), QStringList{"imgLoad"});

@@ -348,18 +348,31 @@ private slots:
         QCOMPARE(givenSquares(board()).size(), MediumGivens);
     }
 
-    // The real timer: a second click before its tick still gives one game, and it ticks once.
+    // Timer1 itself: a second click before its tick still gives one game, and it ticks once.
     void oneArmingOneGame()
     {
         GameWatch watch(form());
 
         clickNewGameKey();
         clickNewGameKey();
-        QVERIFY(timer1().isActive());
-        QTRY_COMPARE(watch.games(), 1);
-        QVERIFY(!timer1().isActive());
-        QTest::qWait(4 * NewGameDelayMs);
+        QCOMPARE(watch.games(), 0);
+        QVERIFY(tick(timer1()));
         QCOMPARE(watch.games(), 1);
+        QVERIFY(!tick(timer1())); // disarmed by its tick
+        QCOMPARE(watch.games(), 1);
+        QCOMPARE(givenSquares(board()).size(), MediumGivens);
+    }
+
+    // Running free, Timer1 makes the game by itself, once.
+    void realTimerMakesTheGame()
+    {
+        m_game->timers->release(timer1());
+        GameWatch watch(form());
+
+        clickNewGameKey();
+        QTRY_COMPARE_WITH_TIMEOUT(watch.games(), 1, WaitMs);
+        QVERIFY(!timer1().isActive());
+        QVERIFY(!noticeShown());
         QCOMPARE(givenSquares(board()).size(), MediumGivens);
     }
 
@@ -373,7 +386,7 @@ private slots:
         QVERIFY(timer1().isActive());
         QVERIFY(!noticeShown()); // the game's end hides it, whichever road it came by
 
-        newGame().Timer1_Timer();
+        QVERIFY(tick(timer1()));
         QCOMPARE(watch.games(), 2);
         QVERIFY(!timer1().isActive());
     }

@@ -119,15 +119,17 @@ Form1::ControlMap Form1::controlsByName() const
 QWidget* Form1::controlNamed(const ControlMap& controls, const QString& name)
 {
     const auto found = controls.find(name);
-    return found == controls.end() ? nullptr : found->second;
+    // The order tables name controls by string: a name no control has is a fault of the build,
+    // stopped at once in every build rather than passed over.
+    if (found == controls.end())
+        qFatal("The main window has no control named \"%s\"", qUtf8Printable(name));
+    return found->second;
 }
 
 void Form1::applyStackingOrder(const ControlMap& controls)
 {
-    for (std::string_view name : StackingOrder) {
-        if (QWidget* control = controlNamed(controls, toQString(name)))
-            control->raise();
-    }
+    for (std::string_view name : StackingOrder)
+        controlNamed(controls, toQString(name))->raise();
 }
 
 void Form1::applyTabOrder(const ControlMap& controls)
@@ -135,13 +137,14 @@ void Form1::applyTabOrder(const ControlMap& controls)
     QWidget* previous = nullptr;
     auto chain = [&controls, &previous](const QString& name) {
         QWidget* control = controlNamed(controls, name);
-        if (!control)
-            return;
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
     };
     for (const TabStop& stop : TabOrder) {
+        // The squares' boxes may come after the first frame; they join the chain once built.
+        if (stop.name == SquareInputName && !m_board->hasInputBoxes())
+            continue;
         const QString name = toQString(stop.name);
         if (stop.count == 0)
             chain(name);

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 73> StackingOrder{
+inline constexpr auto StackingOrder = std::to_array<std::string_view>({
     // hover pictures behind every hot area
     "Image1", "Image2", "Image3", "Image4", "imgLoad", "imgSave", "imgPrint", "imgQuit",
     "imgEtt", "imgTva", "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju", "imgAtta", "imgNio", "imgBlank",
@@ -26,4 +26,4 @@ inline constexpr std::array<std::string_view, 73> StackingOrder{
     "Label2", "Label4", "chkPencil", "chkAutoCheck",
     // the hidden picture over the middle squares
     "imgBrisko",
-};
+});

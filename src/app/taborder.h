@@ -12,10 +12,10 @@ struct TabStop {
     int count = 0; // when not 0, the controls name1..nameCount in number order
 };
 
-inline constexpr std::array<TabStop, 5> TabOrder{{
+inline constexpr auto TabOrder = std::to_array<TabStop>({
     {"cmdNew"},
-    {"Ruta", SquareCount},
+    {SquareInputName, SquareCount},
     {"chkPencil"},
     {"chkAutoCheck"},
     {"imgBrisko"},
-}};
+});

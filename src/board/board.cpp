@@ -57,7 +57,7 @@ void Board::buildInputBoxes()
     // Boxes built after the window is shown are shown by hand; before, they show with it.
     const bool show = m_form->isVisible();
     for (int n = 1; n <= SquareCount; ++n) {
-        auto* input = new SquareInput(m_form, squareName("Ruta", n), squareInputPlace(n));
+        auto* input = new SquareInput(m_form, squareName(SquareInputName, n), squareInputPlace(n));
         input->setFont(inputFont);
         input->setEnabled(false);
         if (show)

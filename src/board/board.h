@@ -25,6 +25,7 @@ public:
     // loaded. They lie beyond the window's edge, so the window's first frame need not wait for
     // them; the start-up (app/startup.h) builds them before anything reads a square.
     void buildInputBoxes();
+    bool hasInputBoxes() const { return m_inputs.front() != nullptr; }
 
     // n: 1..81 everywhere.
     HotLabel* label(int n) const;

@@ -12,6 +12,9 @@ constexpr Twips squareLabelPlace(int n)
     return {1590 + 630 * c, 1590 + 630 * r, c % BoxSide == 2 ? 600 : 615, r % BoxSide == 2 ? 600 : 615};
 }
 
+// Square n's input box is named this with n after it.
+inline constexpr std::string_view SquareInputName = "Ruta";
+
 // The input box of square n, beyond the right edge of the window where it is never seen.
 constexpr Twips squareInputPlace(int n)
 {

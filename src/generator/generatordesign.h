@@ -2,12 +2,13 @@
 // The difficulty line, the level menu and the new-game controls, as designed.
 
 #include "controlkit/labeldesign.h"
+#include "hover/hovertable.h"
 
 #include <array>
 #include <string_view>
 
 struct LevelEntry {
-    std::string_view hotArea; // the entry's hot area; its place and picture are in the hover table
+    HotAreaName hotArea;      // the entry's hot area; its place and picture are in the hover table
     std::string_view name;    // the level name, compared exactly
     int givens = 0;           // clues a new game at this level reveals
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-using EntryNames = std::array<std::string_view, Levels.size()>;
+using EntryNames = std::array<HotAreaName, Levels.size()>;
 
 // The orders in which the entries are shown and hidden.
 constexpr EntryNames OpenOrder{"lblEasy", "lblMedium", "lblHard", "lblVeryEasy", "lblVeryHard"};

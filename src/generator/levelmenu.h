@@ -37,7 +37,7 @@ public:
 
 private:
     using EntryOrder = std::array<HotLabel*, Levels.size()>;
-    EntryOrder entriesIn(const std::array<std::string_view, Levels.size()>& names) const;
+    EntryOrder entriesIn(const std::array<HotAreaName, Levels.size()>& names) const;
     void setEntriesVisible(const EntryOrder& order, bool visible);
 
     HoverPictures& m_hover;

@@ -21,27 +21,7 @@ HoverPictures::HoverPictures(QWidget* form)
         m_hotAreas[i] = hotArea;
     }
     for (std::size_t i = 0; i < HoverHideOrder.size(); ++i)
-        m_hideOrder[i] = m_pictures[indexOf(HoverHideOrder[i], true)];
-}
-
-std::size_t HoverPictures::indexOf(std::string_view name, bool byPicture) const
-{
-    for (std::size_t i = 0; i < HoverKeys.size(); ++i) {
-        if ((byPicture ? HoverKeys[i].picture : HoverKeys[i].hotArea) == name)
-            return i;
-    }
-    Q_ASSERT_X(false, "HoverPictures", "name not in the hover table");
-    return 0;
-}
-
-HotLabel* HoverPictures::hotArea(std::string_view name) const
-{
-    return m_hotAreas[indexOf(name, false)];
-}
-
-HotLabel* HoverPictures::picture(std::string_view name) const
-{
-    return m_pictures[indexOf(name, true)];
+        m_hideOrder[i] = m_pictures[HoverHideOrder[i].index()];
 }
 
 void HoverPictures::HideHoverPictures()

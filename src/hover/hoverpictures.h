@@ -17,8 +17,8 @@ public:
     explicit HoverPictures(QWidget* form);
 
     // The hot area of a key of the hover table, for its owner to connect the key's click.
-    HotLabel* hotArea(std::string_view name) const;
-    HotLabel* picture(std::string_view name) const;
+    HotLabel* hotArea(HotAreaName name) const { return m_hotAreas[name.index()]; }
+    HotLabel* picture(HoverPictureName name) const { return m_pictures[name.index()]; }
 
     // Hides all 24 pictures; writes only the states that change.
     void HideHoverPictures();
@@ -28,7 +28,6 @@ public:
 private:
     // The hover handler of key `index` of the table: its picture shown alone.
     void HotArea_MouseMove(std::size_t index);
-    std::size_t indexOf(std::string_view name, bool byPicture) const;
 
     std::array<HotLabel*, HoverKeys.size()> m_hotAreas{};
     std::array<HotLabel*, HoverKeys.size()> m_pictures{};

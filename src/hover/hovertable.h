@@ -5,6 +5,7 @@
 #include "controlkit/twips.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 struct HoverKey {
@@ -43,9 +44,64 @@ inline constexpr std::array<HoverKey, 24> HoverKeys{{
     {"cmdQuit", {6150, 7605, 1605, 420}, "imgQuit", {6135, 7605, 1635, 420}, {109, 28}},
 }};
 
+// Never defined: a name the hover table lacks calls it while compiling, which stops the build.
+void nameMissingFromTheHoverTable();
+
+// A key of the hover table named by its hot area (HotAreaName) or its picture
+// (HoverPictureName). The name is looked up while compiling, so a misspelt one does not build,
+// and nothing is left to look up, or to miss, at run time.
+template <std::string_view HoverKey::*Field>
+class HoverKeyName {
+public:
+    consteval HoverKeyName(const char* name)
+        : m_index(indexOf(name))
+    {
+    }
+
+    constexpr std::size_t index() const { return m_index; }
+    constexpr operator std::string_view() const { return HoverKeys[m_index].*Field; }
+
+private:
+    static consteval std::size_t indexOf(std::string_view name)
+    {
+        for (std::size_t i = 0; i < HoverKeys.size(); ++i) {
+            if (HoverKeys[i].*Field == name)
+                return i;
+        }
+        nameMissingFromTheHoverTable();
+        return HoverKeys.size();
+    }
+
+    std::size_t m_index;
+};
+using HotAreaName = HoverKeyName<&HoverKey::hotArea>;
+using HoverPictureName = HoverKeyName<&HoverKey::picture>;
+
 // HideHoverPictures visits the pictures in this order.
-inline constexpr std::array<std::string_view, 24> HoverHideOrder{
+inline constexpr std::array<HoverPictureName, HoverKeys.size()> HoverHideOrder{
     "Image1", "Image2", "Image3", "Image4", "imgVeryEasy", "imgEtt", "imgTva", "imgLoad",
     "imgHint", "imgSave", "imgPrint", "imgQuit", "imgEasy", "imgMedium", "imgHard", "imgVeryHard",
     "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju", "imgAtta", "imgNio", "imgBlank",
 };
+
+// A name the table holds twice would find only its first key.
+static_assert([] {
+    for (std::size_t i = 0; i < HoverKeys.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (HoverKeys[i].hotArea == HoverKeys[j].hotArea || HoverKeys[i].picture == HoverKeys[j].picture)
+                return false;
+        }
+    }
+    return true;
+}());
+
+// Each picture once: one left out would stay up when the highlight goes.
+static_assert([] {
+    std::array<bool, HoverKeys.size()> hidden{};
+    for (HoverPictureName picture : HoverHideOrder) {
+        if (hidden[picture.index()])
+            return false;
+        hidden[picture.index()] = true;
+    }
+    return true;
+}());

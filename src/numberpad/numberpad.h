@@ -2,6 +2,8 @@
 // The number pad left of the board: nine digit keys and a clear key that write into the
 // selected square and give it the focus back.
 
+#include "hover/hovertable.h"
+
 #include <QObject>
 
 #include <array>
@@ -11,7 +13,7 @@ class Board;
 class HoverPictures;
 
 struct PadKey {
-    std::string_view hotArea;
+    HotAreaName hotArea;
     std::string_view text;
 };
 
