@@ -2,6 +2,7 @@
 
 #include "gamefixture.h"
 
+#include "controlkit/strings.h"
 #include "controlkit/twips.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"
