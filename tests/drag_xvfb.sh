@@ -17,12 +17,9 @@ set -euo pipefail
 game="$1"
 pictures="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3" import identify
+source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3" identify
 
-# The colour of one pixel, RRGGBB: of a window ($1 x y) or of a picture file.
-window_pixel() {
-  import -window "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- 2>/dev/null | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p'
-}
+# The colour of the pixel x, y ($2, $3) of picture file $1, RRGGBB as the window's are read.
 picture_pixel() { identify -format "%[hex:p{$2,$3}]" "$pictures/$1" | cut -c1-6; }
 shows_colour() { [ "$(window_pixel "$1" "$2" "$3")" = "$4" ]; }
 
@@ -120,11 +117,8 @@ drag_table() {
   drag "$w" "$kind" "$grip" 0 0,0 0 first "$kind window, a click"
 }
 
-start_game() {
-  "$game" 2>/dev/null &
-  pid=$!
-  main=$(window_named "Orvanel Sudoku")
-  [ -n "$main" ] || fail "the game window did not appear"
+start_centred() {
+  start_game
   wait_for at_place "$main" "$centred" || fail "the window opened at $(place "$main"), not centred at $centred"
 }
 
@@ -135,14 +129,14 @@ centred="$(( (WIDTH - 600) / 2 )),$(( (HEIGHT - 570) / 2 ))"
 lengths=(2 10 30 10)
 i=0
 for gap in 0 1 20 50; do
-  start_game
+  start_centred
   drag "$main" main "200,12" "${lengths[$i]}" 100,60 "$gap" fresh \
     "main window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
   stop_game
   i=$((i + 1))
 done
 
-start_game
+start_centred
 drag_table "$main" main "200,12"
 main_place=$(place "$main")
 
@@ -153,7 +147,6 @@ open_about() {
   about=$(window_named "About Orvanel Sudoku")
   [ -n "$about" ] || fail "the About window did not appear"
 }
-about_gone() { [ -z "$(shown_window "About Orvanel Sudoku")" ]; }
 
 # Right after the About window appears; its CLOSE key closes it for the next one.
 i=0
@@ -162,7 +155,7 @@ for gap in 0 1 20 50; do
   drag "$about" about "250,10" "${lengths[$i]}" 80,70 "$gap" fresh \
     "About window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
   xdotool click 1
-  wait_for about_gone || fail "the About window's CLOSE key did not close it"
+  wait_for not_shown "About Orvanel Sudoku" || fail "the About window's CLOSE key did not close it"
   i=$((i + 1))
 done
 

@@ -13,7 +13,6 @@ alone="$work/alone"
 mkdir "$alone"
 cp "$game" "$alone/"
 ended() { ! kill -0 "$pid" 2>/dev/null; }
-closed() { [ -z "$(shown_window "$1")" ]; }
 
 (cd / && exec "$alone/$(basename "$game")") &
 pid=$!
@@ -29,7 +28,7 @@ xdotool click 1
 dialog=$(window_named "Print")
 [ -n "$dialog" ] || fail "the print key opened no print dialog"
 xdotool windowfocus --sync "$dialog" key Escape
-wait_for closed "Print" || fail "Escape did not close the print dialog"
+wait_for not_shown "Print" || fail "Escape did not close the print dialog"
 
 # The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521.
 point_at "$X,$Y" 463,521

@@ -17,10 +17,7 @@ at() { point_at "$1" "$((2 * ${2%,*})),$((2 * ${2#*,}))"; }
 # The icon a window hands the window system ("45 x 45"), or nothing.
 icon_size() { xprop -id "$1" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]* x [0-9]*\)).*/\1/p' | head -1; }
 
-"$game" 2>/dev/null &
-pid=$!
-main=$(window_named "Orvanel Sudoku")
-[ -n "$main" ] || fail "the game window did not appear"
+start_game
 # 1200 x 1140 on 1280 x 1024: centred across, at the top.
 wait_for at_place "$main" 40,0 || fail "the main window stands at $(place "$main"), not 40,0"
 main_place=$(place "$main")

@@ -1,40 +1,56 @@
 # Sourced by the scripts that drive the real game on a virtual X display, run by the window
 # manager openbox or by none:
-#   script_arguments=("$@"); source xvfb_session.sh SCREEN WM TOOL...
+#   game=GAME; script_arguments=("$@"); source xvfb_session.sh SCREEN WM TOOL...
 # (SCREEN: WIDTHxHEIGHT; WM: openbox or none). Outside the display, it checks for the tools
 # named (skipping the test, 77, where one is missing) and runs the calling script again on a
 # display of its own. On it, it starts the window manager asked for and leaves the helpers
-# below; the game and the window manager end with the script.
+# below, which wait, find windows and read the screen's pixels; the game and the window
+# manager end with the script.
+
+# Deadline of every wait: long enough for a machine with every core busy.
+patience=60
+# Runs the command given until it succeeds; false once the deadline has passed.
+wait_for() {
+  local until=$((SECONDS + patience))
+  while ! "$@"; do
+    [ "$SECONDS" -lt "$until" ] || return 1
+    sleep 0.02
+  done
+}
 
 if [ -z "${XVFB_SESSION:-}" ]; then
-  tools=(Xvfb xdotool "${@:3}")
+  tools=(Xvfb xdotool od awk "${@:3}")
   [ "$2" = openbox ] && tools+=(openbox)
   for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
   done
   unset QT_QPA_PLATFORM
   # The server picks a free display itself and names it once it takes connections: no race
-  # with other tests starting displays at the same moment.
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+  # with other tests starting displays at the same moment. It keeps the screen in a file, where
+  # the scripts read its pixels; without a pointer drawn into it, the file holds just what the
+  # windows show.
+  session=$(mktemp -d)
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -fbdir "$session" -nocursor -nolisten tcp \
+    3>"$session/display" 2>/dev/null &
   xvfb=$!
-  for _ in $(seq 1200); do
-    [ -s "$display_file" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-    sleep 0.05
-  done
-  display=$(head -1 "$display_file")
-  rm -f "$display_file"
-  [ -n "$display" ] || { kill "$xvfb" 2>/dev/null; echo "Xvfb did not start"; exit 1; }
-  status=0
-  DISPLAY=":$display" XVFB_SESSION=1 bash "$0" "${script_arguments[@]}" || status=$?
+  named_or_gone() { [ -s "$session/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+  wait_for named_or_gone
+  display=$(head -1 "$session/display")
+  status=1
+  if [ -n "$display" ]; then
+    status=0
+    # On the display, XVFB_SESSION names the file the screen is kept in.
+    DISPLAY=":$display" XVFB_SESSION="$session/Xvfb_screen0" bash "$0" "${script_arguments[@]}" || status=$?
+  else
+    echo "Xvfb did not start"
+  fi
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
+  rm -rf "$session"
   exit "$status"
 fi
 with_wm="$2"
 
-# Deadline of every wait: long enough for a machine with every core busy.
-patience=60
 work=$(mktemp -d)
 pid=""
 wm=""
@@ -53,13 +69,23 @@ finish() {
 trap finish EXIT
 fail() { echo "FAIL ($with_wm): $*"; exit 1; }
 
-# Runs the command given until it succeeds; false once the deadline has passed.
-wait_for() {
-  local until=$((SECONDS + patience))
-  while ! "$@"; do
-    [ "$SECONDS" -lt "$until" ] || return 1
-    sleep 0.02
-  done
+# The screen, as Xvfb draws it: an XWD file, a header of big-endian 32-bit fields, a colour map
+# of 12-byte entries, then the pixels, 32 bits each, blue first.
+frame_buffer="$XVFB_SESSION"
+read -r header_size _ _ _ _ _ _ _ _ _ _ bits_per_pixel bytes_per_line _ _ _ _ _ _ colours \
+  <<<"$(od -An -v -tu4 --endian=big -N80 "$frame_buffer" | tr -s " \n" "  ")"
+[ "${bits_per_pixel:-}" = 32 ] || fail "the frame buffer has ${bits_per_pixel:-no} bits a pixel"
+first_pixel=$((header_size + colours * 12))
+# The colours (RRGGBB, one a line) of $3 screen pixels from x, y ($1, $2) to the right.
+pixels_from() {
+  od -An -v -tx1 -w4 -j $((first_pixel + $2 * bytes_per_line + $1 * 4)) -N $(($3 * 4)) "$frame_buffer" |
+    awk '{ print toupper($3 $2 $1) }'
+}
+# The colour of the pixel x, y ($2, $3) of window $1.
+window_pixel() {
+  local x y
+  IFS=, read -r x y <<<"$(offset "$(place "$1")" "$2" "$3")"
+  pixels_from "$x" "$y" 1
 }
 
 if [ "$with_wm" = openbox ]; then
@@ -85,10 +111,21 @@ window_named() {
   wait_for has_window "$1" || return 0
   echo "$w"
 }
+# Starts the game, $game, and waits for its main window, $main.
+start_game() {
+  "$game" 2>/dev/null &
+  pid=$!
+  main=$(window_named "Orvanel Sudoku")
+  [ -n "$main" ] || fail "the game window did not appear"
+}
+# Whether no shown window is named exactly $1.
+not_shown() { [ -z "$(shown_window "$1")" ]; }
+# Whether window $1 has the keyboard focus.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 # Where window $1 stands on the screen: "x,y".
 place() { xdotool getwindowgeometry --shell "$1" | sed -n "s/^[XY]=//p" | paste -sd,; }
 at_place() { [ "$(place "$1")" = "$2" ]; }
 # "x,y" moved by $2, $3.
-offset() { IFS=, read -r a b <<<"$1"; echo "$((a + $2)),$((b + $3))"; }
+offset() { local a b; IFS=, read -r a b <<<"$1"; echo "$((a + $2)),$((b + $3))"; }
 # Moves the pointer to the point $2 ("x,y") of a window that stands at $1.
-point_at() { IFS=, read -r x y <<<"$(offset "$1" "${2%,*}" "${2#*,}")"; xdotool mousemove "$x" "$y"; }
+point_at() { local x y; IFS=, read -r x y <<<"$(offset "$1" "${2%,*}" "${2#*,}")"; xdotool mousemove "$x" "$y"; }
