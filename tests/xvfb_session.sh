@@ -67,7 +67,12 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
-fail() { echo "FAIL ($with_wm): $*"; exit 1; }
+# The game's own error output is shown only with a failure: a sanitizer's report among it.
+fail() {
+  echo "FAIL ($with_wm): $*"
+  [ -s "$work/game.err" ] && { echo "The game's error output:"; tail -n 60 "$work/game.err"; }
+  exit 1
+}
 
 # The screen, as Xvfb draws it: an XWD file, a header of big-endian 32-bit fields, a colour map
 # of 12-byte entries, then the pixels, 32 bits each, blue first.
@@ -113,9 +118,12 @@ window_named() {
 }
 # Starts the game, $game, and waits for its main window, $main.
 start_game() {
-  "$game" 2>/dev/null &
+  "$game" 2>>"$work/game.err" &
   pid=$!
-  main=$(window_named "Orvanel Sudoku")
+  main=""
+  # A game that ends before its window shows fails at once, not at the deadline.
+  shown_or_ended() { main=$(shown_window "Orvanel Sudoku"); [ -n "$main" ] || ! kill -0 "$pid" 2>/dev/null; }
+  wait_for shown_or_ended
   [ -n "$main" ] || fail "the game window did not appear"
 }
 # Whether no shown window is named exactly $1.
