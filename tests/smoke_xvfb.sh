@@ -14,10 +14,7 @@ mkdir "$alone"
 cp "$game" "$alone/"
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 
-(cd / && exec "$alone/$(basename "$game")") &
-pid=$!
-main=$(window_named "Orvanel Sudoku")
-[ -n "$main" ] || fail "the game window did not appear"
+start_game sh -c 'cd / && exec "$1"' sh "$alone/$(basename "$game")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 570 ] || fail "window is ${WIDTH}x${HEIGHT}"
 

@@ -28,10 +28,11 @@ if [ -z "${XVFB_SESSION:-}" ]; then
   # The server picks a free display itself and names it once it takes connections: no race
   # with other tests starting displays at the same moment. It keeps the screen in a file, where
   # the scripts read its pixels; without a pointer drawn into it, the file holds just what the
-  # windows show.
+  # windows show. Without -noreset it resets whenever its last client leaves (a polling xdotool),
+  # and a client connecting meanwhile is dropped: on a busy machine, the game now and then.
   session=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -fbdir "$session" -nocursor -nolisten tcp \
-    3>"$session/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -fbdir "$session" -nocursor -nolisten tcp -noreset \
+    3>"$session/display" 2>"$session/Xvfb.err" &
   xvfb=$!
   named_or_gone() { [ -s "$session/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
   wait_for named_or_gone
@@ -44,6 +45,7 @@ if [ -z "${XVFB_SESSION:-}" ]; then
   else
     echo "Xvfb did not start"
   fi
+  [ "$status" -eq 0 ] || [ ! -s "$session/Xvfb.err" ] || { echo "Xvfb's output:"; tail -n 20 "$session/Xvfb.err"; }
   kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
   rm -rf "$session"
@@ -116,9 +118,10 @@ window_named() {
   wait_for has_window "$1" || return 0
   echo "$w"
 }
-# Starts the game, $game, and waits for its main window, $main.
+# Starts the game, $game (with the command given instead, where one is), and waits for its
+# main window, $main.
 start_game() {
-  "$game" 2>>"$work/game.err" &
+  if [ $# -gt 0 ]; then "$@" 2>>"$work/game.err" & else "$game" 2>>"$work/game.err" & fi
   pid=$!
   main=""
   # A game that ends before its window shows fails at once, not at the deadline.
