@@ -3,6 +3,7 @@
 // dialog or a file that can't be written or read leaves the game as it was.
 
 #include "filecontent.h"
+#include "filesizelimit.h"
 #include "gamefixture.h"
 #include "namedpipe.h"
 
@@ -393,6 +394,50 @@ private slots:
                  QStringList{QStringLiteral("The game could not be saved to \"%1\": %2.").arg(where, reason)});
         QCOMPARE(playerView(game()), before);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    }
+
+    // The file may grow by only part of the line, as on a disk that fills while the dialog
+    // stands open: the save is told, the file stays as it was, or is not made, and the game goes
+    // on unchanged. The next save, with room again, adds its line whole.
+    void aSaveCutShortLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<bool>("existing"); // the file holds a saved game already
+        QTest::newRow("an existing file") << true;
+        QTest::newRow("a new file") << false;
+    }
+
+    void aSaveCutShortLeavesTheFileAsItWas()
+    {
+        QFETCH(bool, existing);
+
+        play(game(), SavedSeconds);
+        // The line a save of this game writes.
+        const QString whole = path(QStringLiteral("whole.txt"));
+        save(game(), whole);
+        const QByteArray line = contentOf(whole);
+        const QString file = path(QStringLiteral("game.txt"));
+        const QByteArray before = existing ? line : QByteArray();
+        if (existing)
+            writeFile(file, before);
+        const QStringList entries = QDir(m_folder->path()).entryList(QDir::Files);
+        const QStringList view = playerView(game());
+
+        std::optional<FileSizeLimit> limit;
+        game().dialogs->whileOpen = [&] { limit.emplace(rlim_t(before.size() + line.size() / 2)); };
+        save(game(), file);
+        QVERIFY(limit && limit->held());
+        limit.reset();
+        game().dialogs->whileOpen = nullptr;
+        QCOMPARE(game().messages,
+                 QStringList{QStringLiteral("The game could not be saved to \"%1\": File too large.").arg(file)});
+        QCOMPARE(playerView(game()), view);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), entries);
+        if (existing)
+            QCOMPARE(contentOf(file), before);
+
+        save(game(), file);
+        QCOMPARE(contentOf(file), before + line);
+        QCOMPARE(game().messages.size(), 1);
     }
 
     void aFileThatCannotBeReadIsTold_data()

@@ -1,8 +1,10 @@
-// The saved games' text files: the line a save appends, a file walked through or refused with the
-// system's reason, files that are no regular files refused without waiting on them, the size
+// The saved games' text files: the line a save appends, a failed save that leaves its file as it
+// was, a file walked through or refused with the system's reason, files that are no regular files
+// refused without waiting on them, also when the path changes after it was looked at, the size
 // limit held against a source that never ends, and the rule that joins a file's fields.
 
 #include "filecontent.h"
+#include "filesizelimit.h"
 #include "namedpipe.h"
 
 #include "savedgames/textfile.h"
@@ -11,13 +13,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +76,66 @@ struct Opened {
     }
 };
 
+// A saved game's record and the line a save makes of it.
+constexpr std::string_view Record = "1:52:33:4Game:1:5\\2: /3:4/Time=123%";
+const QByteArray RecordLine = '"' + bytes(Record) + "\"\r\n";
+
+// The reason an append gives in a child process whose files may not grow beyond `limit` bytes,
+// or nothing when the child could not tell it. Only the child is held to the limit, and only the
+// child runs `prepare` first.
+std::optional<QByteArray> appendInChild(const std::filesystem::path& path, std::string_view text, rlim_t limit,
+                                        const std::function<void()>& prepare = {})
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        const FileSizeLimit limited(limit);
+        if (prepare)
+            prepare();
+        const QByteArray reason = limited.held() ? reasonOf(appendQuotedLine(path, text)) : "(no limit)";
+        const bool told = ::write(report[1], reason.constData(), std::size_t(reason.size())) == reason.size();
+        ::_exit(told ? 0 : 1);
+    }
+    ::close(report[1]);
+    QByteArray reason;
+    char piece[256];
+    for (ssize_t got; (got = ::read(report[0], piece, sizeof piece)) != 0;) {
+        if (got > 0)
+            reason.append(piece, got);
+        else if (errno != EINTR)
+            break;
+    }
+    ::close(report[0]);
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    return reason;
+}
+
+// What another program puts in the place of a file, and where: a signal handler's arguments.
+std::array<char, PATH_MAX> theirFile {};
+std::array<char, PATH_MAX> theirPlace {};
+
+extern "C" void putTheirFileInPlace(int)
+{
+    ::rename(theirFile.data(), theirPlace.data());
+}
+
+// The names in a folder, broken links included.
+QStringList namesIn(const QString& folder)
+{
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString()))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 class TestTextFile : public QObject {
@@ -81,39 +150,136 @@ private:
         return (QDir::isAbsolutePath(name) ? name : m_folder->filePath(name)).toStdString();
     }
 
+    // The file `before` holds, at the path or, with `link`, behind a link there; no file for a
+    // `before` of "-". The file's own path.
+    QString makeFile(const QString& path, const QByteArray& before, bool link) const
+    {
+        // A link names its file relative to the link's own folder.
+        const QString file = link ? m_folder->filePath(QStringLiteral("kept.txt")) : path;
+        if (link)
+            std::filesystem::create_symlink("kept.txt", path.toStdString());
+        if (before != "-")
+            writeFile(file, before);
+        return file;
+    }
+
 private slots:
     void init()
     {
         m_folder.emplace();
         QVERIFY(m_folder->isValid());
     }
+    void cleanup() { testHookBetweenLookAndOpen = nullptr; }
 
     void appendsOneQuotedLine_data()
     {
         QTest::addColumn<QByteArray>("before"); // "-": no such file yet
+        QTest::addColumn<bool>("link");         // the path a link to the file
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("after");
 
-        QTest::newRow("a new file") << QByteArray("-") << QByteArray("1:0Game:") << QByteArray("\"1:0Game:\"\r\n");
-        QTest::newRow("a second line") << QByteArray("\"one\"\r\n") << QByteArray("two")
+        QTest::newRow("a new file") << QByteArray("-") << false << QByteArray("1:0Game:")
+                                    << QByteArray("\"1:0Game:\"\r\n");
+        QTest::newRow("a second line") << QByteArray("\"one\"\r\n") << false << QByteArray("two")
                                        << QByteArray("\"one\"\r\n\"two\"\r\n");
         QTest::newRow("a file without its last line end")
-            << QByteArray("my notes") << QByteArray("two") << QByteArray("my notes\"two\"\r\n");
-        QTest::newRow("an empty file") << QByteArray("") << QByteArray("") << QByteArray("\"\"\r\n");
+            << QByteArray("my notes") << false << QByteArray("two") << QByteArray("my notes\"two\"\r\n");
+        QTest::newRow("an empty file") << QByteArray("") << false << QByteArray("") << QByteArray("\"\"\r\n");
+        QTest::newRow("a new file behind a link") << QByteArray("-") << true << QByteArray("1:0Game:")
+                                                  << QByteArray("\"1:0Game:\"\r\n");
+        QTest::newRow("a second line behind a link") << QByteArray("\"one\"\r\n") << true << QByteArray("two")
+                                                     << QByteArray("\"one\"\r\n\"two\"\r\n");
     }
 
     void appendsOneQuotedLine()
     {
         QFETCH(QByteArray, before);
+        QFETCH(bool, link);
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, after);
 
         const QString path = m_folder->filePath(QStringLiteral("games.txt"));
-        if (before != "-")
-            writeFile(path, before);
+        const QString file = makeFile(path, before, link);
         const FileFailure failed = appendQuotedLine(path.toStdString(), text.toStdString());
         QVERIFY2(!failed, failed ? failed->c_str() : "");
-        QCOMPARE(contentOf(path), after);
+        QCOMPARE(contentOf(file), after);
+        QCOMPARE(std::filesystem::is_symlink(path.toStdString()), link);
+    }
+
+    // A save that fails at any byte of its line, on a full disk or over the limit of a file's
+    // size, leaves no torn line for the next save to go on from: an existing file keeps its
+    // bytes, and a file the save made is gone again, not the link that led to it.
+    void aLineCutShortLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // "-": no such file yet
+        QTest::addColumn<bool>("link");         // the path a link to the file
+        QTest::addColumn<int>("fitting");       // bytes of the line that fit
+
+        const struct {
+            const char* name;
+            QByteArray before;
+            bool link;
+        } files[] = {
+            {"an existing file", RecordLine, false},
+            {"a new file", "-", false},
+            {"a new file behind a link", "-", true},
+        };
+        const struct {
+            const char* name;
+            qsizetype fitting;
+        } cuts[] = {
+            {"the opening quote", 0},
+            {"the middle", RecordLine.size() / 2},
+            {"the CR", RecordLine.size() - 2},
+            {"the LF", RecordLine.size() - 1},
+        };
+        for (const auto& file : files) {
+            for (const auto& cut : cuts) {
+                QTest::addRow("%s, cut at %s", file.name, cut.name) << file.before << file.link << int(cut.fitting);
+            }
+        }
+    }
+
+    void aLineCutShortLeavesTheFileAsItWas()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(bool, link);
+        QFETCH(int, fitting);
+
+        const QString path = m_folder->filePath(QStringLiteral("games.txt"));
+        const QString file = makeFile(path, before, link);
+        const bool existed = before != "-";
+        const QStringList names = namesIn(m_folder->path());
+
+        const rlim_t limit = rlim_t(existed ? before.size() : 0) + rlim_t(fitting);
+        QCOMPARE(appendInChild(path.toStdString(), Record, limit).value_or("(not told)"), reasonOf(EFBIG));
+        QCOMPARE(namesIn(m_folder->path()), names);
+        if (existed)
+            QCOMPARE(contentOf(file), before);
+        QCOMPARE(std::filesystem::is_symlink(path.toStdString()), link);
+    }
+
+    // Another program puts a file of its own in the place of the file a failing save made, while
+    // the save is writing: the save takes its own file back, never the other one.
+    void anotherFileInThePlaceOfTheMadeOneIsKept()
+    {
+        const QString path = m_folder->filePath(QStringLiteral("games.txt"));
+        const QString theirs = m_folder->filePath(QStringLiteral("notes.txt"));
+        const QByteArray notes("their notes");
+        writeFile(theirs, notes);
+        QVERIFY(std::size_t(std::max(path.toLocal8Bit().size(), theirs.toLocal8Bit().size())) < theirPlace.size());
+        std::strcpy(theirFile.data(), theirs.toLocal8Bit().constData());
+        std::strcpy(theirPlace.data(), path.toLocal8Bit().constData());
+
+        // The write that goes beyond the limit raises the signal before it fails.
+        const auto swapOnTheWrite = [] {
+            struct sigaction swap {};
+            swap.sa_handler = putTheirFileInPlace;
+            ::sigaction(SIGXFSZ, &swap, nullptr);
+        };
+        QCOMPARE(appendInChild(path.toStdString(), Record, 0, swapOnTheWrite).value_or("(not told)"), reasonOf(EFBIG));
+        QCOMPARE(namesIn(m_folder->path()), QStringList{"games.txt"});
+        QCOMPARE(contentOf(path), notes);
     }
 
     void aLineThatCannotBeWrittenSaysWhy_data()
@@ -165,6 +331,74 @@ private slots:
         const Opened full("/dev/full", O_WRONLY);
         QVERIFY(full.fd >= 0);
         QCOMPARE(reasonOf(writeQuotedLine(full.fd, "1:0")), reasonOf(ENOSPC));
+    }
+
+    // The path names a saved game when it is looked at, and something else by the time it is
+    // opened, as when another program swaps it in between: what was opened is refused all the
+    // same, for a save and for a load, nothing waits and nothing is written.
+    void whatWasOpenedIsLookedAtAgain_data()
+    {
+        QTest::addColumn<bool>("load");       // opened for a load, else for a save
+        QTest::addColumn<QString>("becomes"); // a named pipe, or a link to this device
+        QTest::addColumn<bool>("otherEnd");   // someone at the pipe's other end
+        QTest::addColumn<QByteArray>("reason");
+
+        const QByteArray notRegular = bytes(NotARegularFile);
+        const QString pipe = QStringLiteral("pipe");
+        QTest::newRow("a save into a named pipe being read") << false << pipe << true << notRegular;
+        // The open finds no reader and fails at once.
+        QTest::newRow("a save into a named pipe nobody reads") << false << pipe << false << reasonOf(ENXIO);
+        QTest::newRow("a save into a device") << false << "/dev/null" << false << notRegular;
+        QTest::newRow("a load from a named pipe being written") << true << pipe << true << notRegular;
+        QTest::newRow("a load from a named pipe nobody writes") << true << pipe << false << notRegular;
+        QTest::newRow("a load from a device") << true << "/dev/zero" << false << notRegular;
+    }
+
+    void whatWasOpenedIsLookedAtAgain()
+    {
+        QFETCH(bool, load);
+        QFETCH(QString, becomes);
+        QFETCH(bool, otherEnd);
+        QFETCH(QByteArray, reason);
+
+        const std::filesystem::path where = at(QStringLiteral("games.txt"));
+        const std::filesystem::path aside = at(QStringLiteral("aside"));
+        const bool pipe = becomes == "pipe";
+        // Made where the guard against waiting looks for it, then put aside until the swap.
+        std::optional<NamedPipe> named = namedPipeIf(pipe, QString::fromStdString(where));
+        if (pipe) {
+            QVERIFY(named->made());
+            std::filesystem::rename(where, aside);
+        } else {
+            std::filesystem::create_symlink(becomes.toStdString(), aside);
+        }
+        std::optional<Opened> end;
+        if (otherEnd) {
+            // For a load both ends at once: a writer that never writes.
+            end.emplace(aside.c_str(), (load ? O_RDWR : O_RDONLY) | O_NONBLOCK);
+            QVERIFY(end->fd >= 0);
+        }
+        writeFile(QString::fromStdString(where), RecordLine);
+        bool swapped = false;
+        testHookBetweenLookAndOpen = [&] {
+            std::error_code error;
+            std::filesystem::rename(aside, where, error);
+            swapped = !error;
+        };
+
+        FileFailure failed;
+        QVERIFY(!waitedOn(named, [&] {
+            InputFile file;
+            failed = load ? file.open(where) : appendQuotedLine(where, Record);
+        }));
+        QVERIFY(swapped);
+        QCOMPARE(reasonOf(failed), reason);
+        const auto kind = pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::symlink;
+        QCOMPARE(int(std::filesystem::symlink_status(where).type()), int(kind));
+        if (end && !load) {
+            char got = 0;
+            QCOMPARE(::read(end->fd, &got, 1), ssize_t(0));
+        }
     }
 
     void readsTheWholeFile_data()

@@ -40,18 +40,57 @@ enum class Waits {
     No,
 };
 
+// How a file is opened, whatever else is asked: the open itself never waits.
+constexpr int OpenFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+// Read and write for all, less what the user's umask takes away, as any new file.
+constexpr mode_t NewFileMode = 0666;
+// How often a file is looked for again, through a link or after it came and went, before the
+// open gives up; as many links as the kernel follows.
+constexpr int OpenAttempts = 40;
+
+// Opens the file at the path, or makes it when there is none; `made` names the file this open
+// made, if it made one. A file found is opened without O_CREAT, so that nobody's file is taken
+// for one made here, and the two opens are tried again while the file comes and goes between
+// them. A link to nothing is followed to the file it names, which is made, as O_CREAT alone
+// would do.
+int openOrMake(std::filesystem::path path, int flags, std::optional<std::filesystem::path>& made)
+{
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        const int fresh = ::open(path.c_str(), flags | O_CREAT | O_EXCL, NewFileMode);
+        if (fresh >= 0) {
+            made = path;
+            return fresh;
+        }
+        if (errno != EEXIST)
+            return -1;
+        const int found = ::open(path.c_str(), flags);
+        if (found >= 0 || errno != ENOENT)
+            return found;
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, notALink);
+        if (!notALink)
+            path = path.parent_path() / target;
+    }
+    errno = ELOOP;
+    return -1;
+}
+
 // Opens a regular file. What a look at the path shows to be something else is never opened:
 // opening a device may start it, and opening a named pipe waits for its other end. The open
 // itself does not wait either, and what it opened is looked at again, since the path may have
-// changed in between.
-FileFailure openRegularFile(const std::filesystem::path& path, int flags, Waits waits, int& descriptor)
+// changed in between. With `made`, a missing file is made, and `made` names it if this open
+// made it.
+FileFailure openRegularFile(const std::filesystem::path& path, int flags, Waits waits, int& descriptor,
+                            std::optional<std::filesystem::path>* made = nullptr)
 {
     struct stat status {};
     if (::stat(path.c_str(), &status) == 0) {
         if (FileFailure refused = refusedKind(status.st_mode))
             return refused;
     }
-    descriptor = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (testHookBetweenLookAndOpen)
+        testHookBetweenLookAndOpen();
+    descriptor = made ? openOrMake(path, flags | OpenFlags, *made) : ::open(path.c_str(), flags | OpenFlags);
     if (descriptor < 0)
         return failure(errno);
     if (::fstat(descriptor, &status) != 0)
@@ -66,12 +105,25 @@ FileFailure openRegularFile(const std::filesystem::path& path, int flags, Waits 
     return std::nullopt;
 }
 
+// Removes the file this save made, if the path still names it: another program may have put
+// a file of its own there since.
+void removeMadeFile(const std::filesystem::path& made, int descriptor)
+{
+    struct stat ours {};
+    struct stat there {};
+    if (::fstat(descriptor, &ours) == 0 && ::lstat(made.c_str(), &there) == 0 && ours.st_dev == there.st_dev
+        && ours.st_ino == there.st_ino)
+        ::unlink(made.c_str());
+}
+
 bool isSeparator(char c)
 {
     return c == ',' || c == Cr || c == Lf;
 }
 
 } // namespace
+
+std::function<void()> testHookBetweenLookAndOpen;
 
 FileFailure writeQuotedLine(int descriptor, std::string_view text)
 {
@@ -98,12 +150,33 @@ FileFailure writeQuotedLine(int descriptor, std::string_view text)
 FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view text)
 {
     int descriptor = -1;
-    FileFailure failed = openRegularFile(path, O_WRONLY | O_APPEND | O_CREAT, Waits::Yes, descriptor);
+    std::optional<std::filesystem::path> made;
+    FileFailure failed = openRegularFile(path, O_WRONLY | O_APPEND, Waits::Yes, descriptor, &made);
+    std::optional<off_t> length;
+    if (!failed) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0)
+            length = status.st_size;
+        else
+            failed = failure(errno);
+    }
     if (!failed)
         failed = writeQuotedLine(descriptor, text);
-    // A full disk may show only here, on a file system that writes late.
-    if (descriptor >= 0 && ::close(descriptor) != 0 && !failed)
+    // A file system that writes late tells of a full disk here, while the line can still be
+    // taken back; once this succeeded, the line is stored.
+    if (!failed && ::fsync(descriptor) != 0)
         failed = failure(errno);
+    if (failed) {
+        // Through the descriptor, never by the path, which may name another file by now.
+        if (length)
+            (void)::ftruncate(descriptor, *length);
+        if (made)
+            removeMadeFile(*made, descriptor);
+    }
+    // After a stored line a failing close changes nothing: the descriptor is released all the
+    // same, and with it the only safe way to take the line back.
+    if (descriptor >= 0)
+        ::close(descriptor);
     return failed;
 }
 

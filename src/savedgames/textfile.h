@@ -19,7 +19,8 @@ inline constexpr std::string_view NotARegularFile = "Not a regular file";
 // Appends text as one line: a double quote, the text, a double quote, CR LF, directly after the
 // file's last byte; a missing file is created. Only a regular file is written, and nothing
 // waits: a named pipe or a device fails at once and gets nothing. Fails when the line was not
-// written whole.
+// stored whole, and then leaves the file as it was: cut back to its length before, or gone
+// again when this call made it.
 [[nodiscard]] FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view text);
 
 // The same on a file already open, whatever kind of file it is.
@@ -69,3 +70,7 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, AfterQuotes };
     State m_state = State::FieldStart;
 };
+
+// For tests alone, which change the path there as another program could: runs, when set,
+// between the look at what a path names and its opening. The game never sets it.
+extern std::function<void()> testHookBetweenLookAndOpen;
