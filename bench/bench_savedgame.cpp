@@ -1,54 +1,31 @@
-// What loading a saved-game file of the largest size the game reads (64 MiB) costs: the file
-// read from the disk cache and every search made, for files crafted against each search. Goal:
-// every such file loads in at most 1 s ("slowest_ms" at most 1000). The first is the file that
-// froze the game for 11 s: "Game:", 64 MiB of "1", then a time.
+// What loading a saved-game file of the largest size the game reads (64 MiB, exactly) costs: the
+// file read from the disk cache and every search made, for files crafted against each search of
+// the reader and each step of its reading (tests/support/craftedfiles.h). Goal: every such file
+// loads in at most 0.25 s ("slowest_ms" at most 250).
+
+#include "craftedfiles.h"
 
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/savedgames.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <string>
 
 #include <unistd.h>
 
 namespace {
 
-using Made = std::function<std::string()>;
-
-// `unit` over and over, between `head` and `tail`, to the largest size.
-Made repeated(std::string head, std::string unit, std::string tail = {})
-{
-    return [=] {
-        std::string text = head;
-        text.reserve(SavedGameFileLimit);
-        while (text.size() + unit.size() + tail.size() <= SavedGameFileLimit)
-            text += unit;
-        text.append(SavedGameFileLimit - text.size() - tail.size(), ' ');
-        return text + tail;
-    };
-}
-
-// Every cell label from 81 down to 1, each with a value.
-std::string labelsDown(const std::string& value)
-{
-    std::string text;
-    for (int n = SquareCount; n >= 1; --n)
-        text += std::to_string(n) + ':' + value;
-    return text;
-}
-
-void BM_LoadLargestFile(benchmark::State& state, const Made& made)
+void BM_LoadLargestFile(benchmark::State& state, const CraftedShape& shape)
 {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("bench_savedgame_" + std::to_string(::getpid()) + ".txt");
     {
-        const std::string text = made();
+        const std::string text = craftedFile(shape, SavedGameFileLimit);
         std::ofstream(path, std::ios::binary).write(text.data(), std::streamsize(text.size()));
     }
     double slowest = 0;
@@ -70,20 +47,18 @@ void BM_LoadLargestFile(benchmark::State& state, const Made& made)
                                                      benchmark::Counter::kIsIterationInvariantRate);
 }
 
-BENCHMARK_CAPTURE(BM_LoadLargestFile, game_ones_time, repeated("Game:", "1", "Time=4321%"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, colons, repeated("", ":"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, label_1, repeated("", "1:"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, label_11, repeated("", "11:"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, labels_81_to_1, repeated("", labelsDown("5")));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, game_labels_81_to_1, repeated("Game:", labelsDown("5/")));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, fields_of_one, repeated("", "1,"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, quoted_lines_of_a_label, repeated("", "\"1:\"\r\n"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, almost_game, repeated("", "Gam"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, game_almost_time, repeated("Game:", "Tim"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, game_time_zeros, repeated("Game:Time=", "0", "42%"));
-BENCHMARK_CAPTURE(BM_LoadLargestFile, saved_game_then_blanks,
-                  repeated("\"" + labelsDown("5") + "Game:" + labelsDown("5\\") + "Time=7%\"\r\n", " "));
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    static const std::vector<CraftedShape> shapes = craftedShapes();
+    for (const CraftedShape& shape : shapes)
+        benchmark::RegisterBenchmark(("BM_LoadLargestFile/" + shape.name).c_str(), BM_LoadLargestFile, shape)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,13 +1,22 @@
 // The saved-game reader on any bytes. Besides never crashing or reading out of bounds, it must
-// give what the plain searches give, however the file comes in pieces; what it gives back must
-// be something a load can apply, and a save of that must read back the same.
+// give what the plain searches give, however the file comes in chunks, and join the fields as
+// they are joined byte by byte; the file read through reads of any size must come whole, or be
+// refused as too large; what it gives back must be something a load can apply, and a save of
+// that must read back the same.
+
+#include "plainsearches.h"
 
 #include "savedgames/savedgamerecord.h"
+#include "savedgames/textfile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +31,44 @@ bool writtenAsItIs(unsigned char c)
     return c >= ' ' && c <= '~' && c != '"';
 }
 
+// The fields joined in place, the bytes cut into chunks of `chunkSize`.
+std::string joinedInChunks(std::string_view bytes, std::size_t chunkSize)
+{
+    std::string joined;
+    JoinState state = JoinState::FieldStart;
+    for (std::size_t at = 0; at < bytes.size(); at += chunkSize) {
+        std::string chunk(bytes.substr(at, chunkSize));
+        joined.append(chunk, 0, joinFields(chunk.data(), chunk.size(), state));
+    }
+    return joined;
+}
+
+// The bytes as a file in memory, read chunk after chunk as a load reads them, through reads that
+// hand out no more than `readSize` bytes each, with a limit just under, at or just over its size:
+// read whole, or refused as too large.
+void readsWholeOrTooLarge(std::string_view bytes, std::size_t chunkSize, std::size_t readSize, std::size_t limit)
+{
+    static const int file = ::memfd_create("saved-game", MFD_CLOEXEC);
+    require(file >= 0);
+    require(::ftruncate(file, 0) == 0);
+    require(::pwrite(file, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
+    setReadAtForTests([&](int descriptor, char* into, std::size_t size, off_t offset) {
+        return ::pread(descriptor, into, std::min(size, readSize), offset);
+    });
+    std::string read;
+    std::string chunk(chunkSize, '\0');
+    FileFailure failed;
+    for (std::size_t got = chunkSize; got == chunkSize && !failed;) {
+        failed = readChunk(file, limit, read.size(), chunk.data(), chunkSize, got);
+        read.append(chunk, 0, got);
+    }
+    setReadAtForTests({});
+    if (bytes.size() > limit)
+        require(failed && read.size() <= limit + 1);
+    else
+        require(!failed && read == bytes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -29,10 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const LoadedGame game = readSavedGameFile(bytes);
     require(game == readSavedGameFileByPlainSearches(bytes));
-    // Pieces of 1 to 16 bytes cut labels, markers and quotes everywhere; which size, the input
-    // says.
-    const std::size_t pieceSize = size == 0 ? 1 : 1 + data[size - 1] % 16;
-    require(readSavedGameFile(bytes, pieceSize) == game);
+    // Chunks of 1 to 16 bytes cut labels, markers and quotes everywhere, and reads of 1 to 16
+    // bytes cut the chunks; which sizes, and which limit, the input says.
+    const unsigned last = size == 0 ? 0 : data[size - 1];
+    const std::size_t chunkSize = 1 + last % 16;
+    require(readSavedGameFile(bytes, chunkSize) == game);
+    require(joinedInChunks(bytes, chunkSize) == joinFieldsPlainly(bytes));
+    const std::size_t limit = size + (last / 16) % 3;
+    readsWholeOrTooLarge(bytes, chunkSize, 1 + (last / 48) % 16, limit == 0 ? 0 : limit - 1);
 
     SavedGameState state;
     LoadedGame expected;

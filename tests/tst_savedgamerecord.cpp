@@ -1,11 +1,15 @@
 // The saved-game record: the line a save writes, byte for byte, and what a load takes from the
 // bytes of a file, whatever they are.
 
+#include "changingfile.h"
+#include "craftedfiles.h"
+#include "filecontent.h"
+#include "grids.h"
+#include "plainsearches.h"
+
 #include "common/clockseededrandom.h"
 #include "common/solution.h"
 #include "generator/solutiongrid.h"
-#include "filecontent.h"
-#include "grids.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"
 
@@ -27,6 +31,7 @@
 
 Q_DECLARE_METATYPE(SavedGameState)
 Q_DECLARE_METATYPE(LoadedGame)
+Q_DECLARE_METATYPE(FileChange)
 
 namespace {
 
@@ -189,7 +194,7 @@ QByteArray fieldsOfOne(std::string_view text)
 
 // How a reader may get a file: whole, and cut so that every label, marker and quote of a small
 // one is cut somewhere.
-std::vector<std::size_t> pieceSizesFor(std::string_view file)
+std::vector<std::size_t> chunkSizesFor(std::string_view file)
 {
     if (file.size() > 100'000)
         return {4093};
@@ -438,7 +443,7 @@ private slots:
         QTest::newRow("Game: over and over") << QByteArray(10'000'000, ':').replace(":::::", "Game:") << nothingFound();
     }
 
-    // Both readers, and the file cut into pieces of any size.
+    // Both readers, and the file cut into chunks of any size.
     void readsWhatTheFileHolds()
     {
         QFETCH(QByteArray, file);
@@ -448,9 +453,9 @@ private slots:
         const QStringList wanted = describe(expected);
         QCOMPARE(describe(readSavedGameFile(bytes)), wanted);
         QCOMPARE(describe(readSavedGameFileByPlainSearches(bytes)), wanted);
-        for (const std::size_t pieceSize : pieceSizesFor(bytes)) {
-            if (readSavedGameFile(bytes, pieceSize) != expected)
-                QFAIL(qPrintable(QStringLiteral("in pieces of %1 bytes").arg(pieceSize)));
+        for (const std::size_t chunkSize : chunkSizesFor(bytes)) {
+            if (readSavedGameFile(bytes, chunkSize) != expected)
+                QFAIL(qPrintable(QStringLiteral("in chunks of %1 bytes").arg(chunkSize)));
         }
     }
 
@@ -475,6 +480,13 @@ private slots:
         QTest::newRow("digits before colons") << QByteArray("0123456789:81:0:00:10:99:100:Game:0:01:1:1/");
         QTest::newRow("only the board") << bytes(line(record.substr(record.find("Game:"))));
         QTest::newRow("a record in fields of one character") << fieldsOfOne(record);
+        // The benchmark's files, small: below the last board start, and beyond it.
+        for (const CraftedShape& shape : craftedShapes()) {
+            for (const std::size_t size : {std::size_t(3000), std::size_t(40'000)}) {
+                const std::string name = shape.name + ", " + std::to_string(size) + " bytes";
+                QTest::newRow(name.c_str()) << bytes(craftedFile(shape, size));
+            }
+        }
     }
 
     void bothReadersAgree()
@@ -484,8 +496,8 @@ private slots:
         const std::string_view bytes(file.constData(), std::size_t(file.size()));
         const QStringList plain = describe(readSavedGameFileByPlainSearches(bytes));
         QCOMPARE(describe(readSavedGameFile(bytes)), plain);
-        for (const std::size_t pieceSize : pieceSizesFor(bytes))
-            QCOMPARE(describe(readSavedGameFile(bytes, pieceSize)), plain);
+        for (const std::size_t chunkSize : chunkSizesFor(bytes))
+            QCOMPARE(describe(readSavedGameFile(bytes, chunkSize)), plain);
     }
 
     // Many files, from saved games with bytes changed, put in or left out, and from the bits of
@@ -525,9 +537,9 @@ private slots:
                 }
             }
             const LoadedGame plain = readSavedGameFileByPlainSearches(file);
-            for (const std::size_t pieceSize : pieceSizesFor(file)) {
-                if (readSavedGameFile(file, pieceSize) != plain)
-                    QFAIL(qPrintable(QStringLiteral("in pieces of %1 bytes: %2").arg(pieceSize).arg(QString::fromLatin1(bytes(file)))));
+            for (const std::size_t chunkSize : chunkSizesFor(file)) {
+                if (readSavedGameFile(file, chunkSize) != plain)
+                    QFAIL(qPrintable(QStringLiteral("in chunks of %1 bytes: %2").arg(chunkSize).arg(QString::fromLatin1(bytes(file)))));
             }
         }
     }
@@ -550,13 +562,62 @@ private slots:
             QVERIFY2(file.size() <= longest, qPrintable(seed.fileName()));
             const std::string_view fileBytes(file.constData(), std::size_t(file.size()));
             QCOMPARE(describe(readSavedGameFile(fileBytes)), describe(readSavedGameFileByPlainSearches(fileBytes)));
-            const std::size_t boardStart = joinFields(fileBytes).find("Game:");
+            const std::size_t boardStart = joinFieldsPlainly(fileBytes).find("Game:");
             if (boardStart == LastBoardStart - 1)
                 reached << QStringLiteral("the last board start");
             if (boardStart != std::string::npos && boardStart >= LastBoardStart)
                 reached << QStringLiteral("beyond it");
         }
         QCOMPARE(reached, (QSet<QString>{QStringLiteral("the last board start"), QStringLiteral("beyond it")}));
+    }
+
+    // A load reads one version of its file: what the file held when the load began, or a
+    // refusal when the file changed while it was read, never a mix of two games.
+    void aLoadReadsOneVersionOfItsFile_data()
+    {
+        QTest::addColumn<FileChange>("change");
+        QTest::addColumn<QStringList>("outcomes"); // any of them
+
+        const QString first = QStringLiteral("the first game");
+        const QString refused = QStringLiteral("refused: ") + QString::fromLatin1(ChangedWhileRead.data(), qsizetype(ChangedWhileRead.size()));
+        QTest::newRow("unchanged") << FileChange::None << QStringList{first};
+        QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace << QStringList{refused};
+        QTest::newRow("cut short") << FileChange::CutShort << QStringList{refused};
+        QTest::newRow("grown by another game") << FileChange::Grown << QStringList{refused};
+        // The load reads the file it opened, which the rename does not change; but the old file's
+        // link goes, and with it moves its time of change, which a coarse clock may not show.
+        QTest::newRow("replaced by rename") << FileChange::ReplacedByRename << QStringList{refused, first};
+    }
+
+    void aLoadReadsOneVersionOfItsFile()
+    {
+        QFETCH(FileChange, change);
+        QFETCH(QStringList, outcomes);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const SavedGameState firstGame = stateOf(Sample);
+        SavedGameState secondGame;
+        ClockSeededRandom random([] { return std::int64_t(5); });
+        GenerateSolution(secondGame.solution, random);
+        secondGame.elapsedSeconds = 456;
+        const std::string firstLine = line(writeSavedGameRecord(firstGame));
+        const std::string secondLine = line(writeSavedGameRecord(secondGame));
+        QCOMPARE(secondLine.size(), firstLine.size());
+
+        const QString path = folder.filePath(QStringLiteral("game.txt"));
+        writeFile(path, bytes(firstLine));
+        const ChangingFile changing(path.toStdString(), change, secondLine);
+        QVERIFY(changing.ready());
+        LoadedGame loaded;
+        const FileFailure failed = loadSavedGameFile(path.toStdString(), 1 << 20, loaded);
+        QVERIFY(changing.changedBetweenReads());
+
+        const QString outcome = failed ? QStringLiteral("refused: ") + QString::fromStdString(*failed)
+                                : loaded == loadedOf(firstGame)  ? QStringLiteral("the first game")
+                                : loaded == loadedOf(secondGame) ? QStringLiteral("the second game")
+                                                                 : QStringLiteral("a mix: ") + describe(loaded).join(", ");
+        QVERIFY2(outcomes.contains(outcome), qPrintable(outcome));
     }
 
     // Real games, written to a file by the save's own services and read back from it.

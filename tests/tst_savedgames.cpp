@@ -2,6 +2,7 @@
 // back whole in another window, a load touches nothing the file does not hold, and a cancelled
 // dialog or a file that can't be written or read leaves the game as it was.
 
+#include "changingfile.h"
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "gamefixture.h"
@@ -20,6 +21,8 @@
 
 #include <filesystem>
 #include <optional>
+
+Q_DECLARE_METATYPE(FileChange)
 
 namespace {
 
@@ -480,6 +483,45 @@ private slots:
         QVERIFY(!waitedOn(named, [&] { load(game(), where); }));
         QCOMPARE(game().messages,
                  QStringList{QStringLiteral("The game could not be loaded from \"%1\": %2.").arg(where, reason)});
+        QCOMPARE(playerView(game()), before);
+    }
+
+    // A file that changes while the load reads it may mix two games: the load is told, and the
+    // game stays as it was.
+    void aFileThatChangesWhileReadIsTold_data()
+    {
+        QTest::addColumn<FileChange>("change");
+        QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace;
+        QTest::newRow("cut short") << FileChange::CutShort;
+        QTest::newRow("grown by another game") << FileChange::Grown;
+    }
+
+    void aFileThatChangesWhileReadIsTold()
+    {
+        QFETCH(FileChange, change);
+
+        // Two games of one length, saved from another window.
+        GameFixture other;
+        QVERIFY(other.show());
+        const QString file = path(QStringLiteral("game.txt"));
+        const QString second = path(QStringLiteral("second.txt"));
+        play(other, 7, 1);
+        save(other, file);
+        play(other, 8, 2);
+        save(other, second);
+        const QByteArray secondGame = contentOf(second);
+        QCOMPARE(secondGame.size(), contentOf(file).size());
+
+        play(game(), SavedSeconds);
+        game().clickOn(QStringLiteral("lblPlay"));
+        const QStringList before = playerView(game());
+        const ChangingFile changing(file.toStdString(), change, secondGame.toStdString());
+        QVERIFY(changing.ready());
+
+        load(game(), file);
+        QVERIFY(changing.changedBetweenReads());
+        QCOMPARE(game().messages,
+                 QStringList{QStringLiteral("The game could not be loaded from \"%1\": File changed while it was read.").arg(file)});
         QCOMPARE(playerView(game()), before);
     }
 

@@ -1,15 +1,18 @@
 // The saved games' text files: the line a save appends, a failed save that leaves its file as it
-// was, a file walked through or refused with the system's reason, files that are no regular files
+// was, a file read whole or refused with the system's reason, files that are no regular files
 // refused without waiting on them, also when the path changes after it was looked at, the size
 // limit held against a source that never ends, and the rule that joins a file's fields.
 
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "namedpipe.h"
+#include "plainsearches.h"
 
 #include "savedgames/textfile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +29,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,17 +51,60 @@ QByteArray reasonOf(const FileFailure& failed)
     return failed ? bytes(*failed) : QByteArray("(none)");
 }
 
-// A whole file, read as a load reads it.
+// The bytes of an open file, read chunk after chunk from the first as a load reads them.
+FileFailure readChunks(int descriptor, std::size_t limit, std::string& content)
+{
+    constexpr std::size_t ChunkSize = 4096;
+    content.clear();
+    std::string chunk(ChunkSize, '\0');
+    for (std::size_t got = ChunkSize; got == ChunkSize;) {
+        if (FileFailure failed = readChunk(descriptor, limit, content.size(), chunk.data(), ChunkSize, got))
+            return failed;
+        content.append(chunk, 0, got);
+    }
+    return std::nullopt;
+}
+
+// A whole file, read as a load reads it, as one version of it.
 FileFailure readAll(const std::filesystem::path& path, std::size_t limit, std::string& content)
 {
-    content.clear();
     InputFile file;
+    FileVersion version;
     if (FileFailure failed = file.open(path))
         return failed;
-    return walkFile(file.descriptor(), limit, [&](std::string_view piece) {
-        content.append(piece);
-        return true;
-    });
+    if (FileFailure failed = version.note(file.descriptor()))
+        return failed;
+    if (FileFailure failed = readChunks(file.descriptor(), limit, content))
+        return failed;
+    return version.unchanged(file.descriptor());
+}
+
+// While it lives, reads hand out no more than `chunk` bytes each, and note how far into the file
+// they were asked to read.
+struct ShortReads {
+    std::size_t reach = 0;
+    explicit ShortReads(std::size_t chunk)
+    {
+        setReadAtForTests([this, chunk](int descriptor, char* into, std::size_t size, off_t offset) {
+            reach = std::max(reach, std::size_t(offset) + size);
+            return ::pread(descriptor, into, std::min(size, chunk), offset);
+        });
+    }
+    ShortReads(const ShortReads&) = delete;
+    ShortReads& operator=(const ShortReads&) = delete;
+    ~ShortReads() { setReadAtForTests({}); }
+};
+
+// The fields joined in place, the bytes cut into chunks of `chunkSize`.
+QByteArray joinedInPlace(std::string_view file, std::size_t chunkSize)
+{
+    std::string joined;
+    JoinState state = JoinState::FieldStart;
+    for (std::size_t at = 0; at < file.size(); at += chunkSize) {
+        std::string chunk(file.substr(at, chunkSize));
+        joined.append(chunk, 0, joinFields(chunk.data(), chunk.size(), state));
+    }
+    return bytes(joined);
 }
 
 // A descriptor closed with the object.
@@ -169,7 +216,7 @@ private slots:
         m_folder.emplace();
         QVERIFY(m_folder->isValid());
     }
-    void cleanup() { testHookBetweenLookAndOpen = nullptr; }
+    void cleanup() { setBetweenLookAndOpenForTests({}); }
 
     void appendsOneQuotedLine_data()
     {
@@ -380,11 +427,11 @@ private slots:
         }
         writeFile(QString::fromStdString(where), RecordLine);
         bool swapped = false;
-        testHookBetweenLookAndOpen = [&] {
+        setBetweenLookAndOpenForTests([&] {
             std::error_code error;
             std::filesystem::rename(aside, where, error);
             swapped = !error;
-        };
+        });
 
         FileFailure failed;
         QVERIFY(!waitedOn(named, [&] {
@@ -405,29 +452,31 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("chunk"); // the most one read hands out; 0: as the system reads
 
-        QTest::newRow("a saved game") << QByteArray("\"1:5Game:1:5\\Time=3%\"\r\n") << 1000;
-        QTest::newRow("an empty file") << QByteArray() << 0;
-        QTest::newRow("NUL bytes and line ends") << QByteArray("a\0\r\n\0b\"", 7) << 7;
-        QTest::newRow("larger than one read") << QByteArray(200'000, 'G') << 200'000;
-        QTest::newRow("one read exactly") << QByteArray(65'536, 'G') << 65'536;
+        QTest::newRow("a saved game") << QByteArray("\"1:5Game:1:5\\Time=3%\"\r\n") << 1000 << 0;
+        QTest::newRow("an empty file") << QByteArray() << 0 << 0;
+        QTest::newRow("NUL bytes and line ends") << QByteArray("a\0\r\n\0b\"", 7) << 7 << 0;
+        QTest::newRow("at the limit") << QByteArray(200'000, 'G') << 200'000 << 0;
+        QTest::newRow("in reads of one byte") << QByteArray("\"1:5Game:1:5\\Time=3%\"\r\n") << 1000 << 1;
+        QTest::newRow("in reads of 7 bytes, at the limit") << QByteArray(1000, 'G') << 1000 << 7;
     }
 
     void readsTheWholeFile()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, limit);
+        QFETCH(int, chunk);
 
         const QString path = m_folder->filePath(QStringLiteral("games.txt"));
         writeFile(path, content);
+        std::optional<ShortReads> shortReads;
+        if (chunk > 0)
+            shortReads.emplace(std::size_t(chunk));
         std::string read = "left from before";
         const FileFailure failed = readAll(path.toStdString(), std::size_t(limit), read);
         QVERIFY2(!failed, failed ? failed->c_str() : "");
         QCOMPARE(bytes(read), content);
-        // A second walk reads the same from the start.
-        std::string again;
-        QVERIFY(!readAll(path.toStdString(), std::size_t(limit), again));
-        QCOMPARE(bytes(again), content);
     }
 
     void aFileThatCannotBeReadSaysWhy_data()
@@ -480,35 +529,30 @@ private slots:
     }
 
     // Below the check of what the path names, the read holds its limit by itself: a source
-    // that never ends is refused once it gives more, and nothing beyond the limit is handed on.
+    // that never ends is refused once it gives more, having been asked for no more than one byte
+    // beyond the limit.
     void anEndlessSourceIsRefusedAtTheLimit_data()
     {
         QTest::addColumn<int>("limit");
-        QTest::newRow("nothing") << 0;
-        QTest::newRow("1 byte") << 1;
-        QTest::newRow("1000 bytes") << 1000;
-        QTest::newRow("one read less a byte") << 65'535;
-        QTest::newRow("one read") << 65'536;
-        QTest::newRow("one read and a byte") << 65'537;
-        QTest::newRow("200000 bytes") << 200'000;
+        QTest::addColumn<int>("chunk"); // the most one read hands out
+        QTest::newRow("nothing") << 0 << 1000;
+        QTest::newRow("1 byte") << 1 << 1000;
+        QTest::newRow("1000 bytes") << 1000 << 1'000'000;
+        QTest::newRow("1000 bytes, in reads of 7") << 1000 << 7;
+        QTest::newRow("200000 bytes") << 200'000 << 1'000'000;
     }
 
     void anEndlessSourceIsRefusedAtTheLimit()
     {
         QFETCH(int, limit);
+        QFETCH(int, chunk);
 
         const Opened zeros("/dev/zero", O_RDONLY);
         QVERIFY(zeros.fd >= 0);
-        // Far beyond any limit here: a read that went on past its limit stops here instead of
-        // filling the memory.
-        constexpr std::size_t Enough = std::size_t{16} * 1024 * 1024;
-        std::size_t handed = 0;
-        const FileFailure failed = walkFile(zeros.fd, std::size_t(limit), [&](std::string_view piece) {
-            handed += piece.size();
-            return handed <= Enough;
-        });
-        QCOMPARE(reasonOf(failed), reasonOf(EFBIG));
-        QVERIFY2(handed <= std::size_t(limit), QByteArray::number(qulonglong(handed)).constData());
+        const ShortReads reads{std::size_t(chunk)};
+        std::string read;
+        QCOMPARE(reasonOf(readChunks(zeros.fd, std::size_t(limit), read)), reasonOf(EFBIG));
+        QVERIFY2(reads.reach <= std::size_t(limit) + 1, QByteArray::number(qulonglong(reads.reach)).constData());
     }
 
     // A few regular files wait when read (/proc/kmsg, until the kernel has something to say):
@@ -552,14 +596,32 @@ private slots:
         QFETCH(QByteArray, joined);
 
         const std::string_view whole(file.constData(), std::size_t(file.size()));
-        QCOMPARE(bytes(joinFields(whole)), joined);
-        // A field, and its quotes and line ends, may be cut anywhere between the pieces of a file.
-        for (std::size_t pieceSize = 1; pieceSize <= 3; ++pieceSize) {
-            FieldJoiner joiner;
-            std::string piecewise;
-            for (std::size_t at = 0; at < whole.size(); at += pieceSize)
-                joiner.join(whole.substr(at, pieceSize), piecewise);
-            QCOMPARE(bytes(piecewise), joined);
+        QCOMPARE(joinedInPlace(whole, whole.size() + 1), joined);
+        QCOMPARE(bytes(joinFieldsPlainly(whole)), joined);
+        // A field, and its quotes and line ends, may be cut anywhere between the chunks of a file.
+        for (std::size_t chunkSize = 1; chunkSize <= 3; ++chunkSize)
+            QCOMPARE(joinedInPlace(whole, chunkSize), joined);
+        // Wherever the file starts among the bytes the joining takes at once.
+        for (int before = 1; before <= 40; ++before) {
+            const std::string shifted = std::string(std::size_t(before), 'x') + ',' + std::string(whole);
+            QCOMPARE(joinedInPlace(shifted, shifted.size()), QByteArray(before, 'x') + joined);
+        }
+    }
+
+    // Files of fields long and short, quoted and not, cut anywhere: joined in place as field by
+    // field; every run the same.
+    void joinsInPlaceAsFieldByField()
+    {
+        QRandomGenerator random(21);
+        const std::string bits[] = {"a", ":", ",", "\"", "\r\n", "\n", "\r", std::string(40, 'a'),
+                                    "\"" + std::string(35, 'b') + ",\"", std::string(33, ','), "\"\"\""};
+        for (int k = 0; k < 3000; ++k) {
+            std::string file;
+            for (int parts = random.bounded(60); parts > 0; --parts)
+                file += bits[random.bounded(int(std::size(bits)))];
+            const std::size_t chunkSize = std::size_t(1 + random.bounded(100));
+            if (joinedInPlace(file, chunkSize) != bytes(joinFieldsPlainly(file)))
+                QFAIL(qPrintable(QStringLiteral("in chunks of %1: ").arg(chunkSize) + QString::fromLatin1(bytes(file))));
         }
     }
 };

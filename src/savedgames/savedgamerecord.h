@@ -75,17 +75,22 @@ std::string writeSavedGameRecord(const SavedGameState& state);
 // - no board start: every square stays empty, a player square, and the seconds keep their value;
 // - "Time=" or "%", or a time text that is no such number: the seconds keep their value.
 //
-// The file is walked through twice, in pieces, and never held whole: a first walk finds the
-// markers, the board's cell labels and where each cell label occurs last, and a second one
-// finds the solution's cell labels, one after the other, skipping at once those that don't
-// occur any more. A crafted file of the largest size loads as quickly as its bytes can be read.
+// The file is walked through once, from its first byte to its end, in chunks of ReadChunkSize
+// bytes, each joined in place as it comes: never held whole, since fresh memory costs far more
+// than the reading. It is read as one version: a file that changes from before the first read to
+// after the last fails with ChangedWhileRead, and nothing is restored from it (see FileVersion).
+// The walk finds the markers, the seconds, the board's cell labels, and which cell labels each
+// chunk holds: every label ends at a colon after a digit, the colons are found eight bytes at a
+// time, and each pair of bytes before a colon is looked at once in each chunk. The solution's
+// labels are then searched one after the other, from those notes: only the chunks that hold the
+// label searched are read again, so a label that does not occur costs nothing and no search
+// starts over at the file's first byte. A crafted file of the largest size loads in well under
+// a quarter of a second.
 [[nodiscard]] FileFailure loadSavedGameFile(const std::filesystem::path& path, std::size_t limit,
                                             LoadedGame& game);
 
-// The same on bytes in memory, walked through in pieces of `pieceSize` bytes.
-LoadedGame readSavedGameFile(std::string_view fileBytes, std::size_t pieceSize = std::size_t{64} * 1024);
+// How much of a file a load reads at a time.
+inline constexpr std::size_t ReadChunkSize = std::size_t{64} * 1024;
 
-// The same by plain searches over the whole joined text, each walking the text from its start
-// position: slow on a crafted file, kept as the plain statement of the rules above that the
-// tests and the fuzz target hold the reader to.
-LoadedGame readSavedGameFileByPlainSearches(std::string_view fileBytes);
+// The same on a file's bytes in memory, read in chunks of `chunkSize` bytes.
+LoadedGame readSavedGameFile(std::string_view fileBytes, std::size_t chunkSize = ReadChunkSize);

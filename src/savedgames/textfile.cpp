@@ -1,6 +1,10 @@
 #include "savedgames/textfile.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -13,7 +17,6 @@ namespace {
 constexpr char Quote = '"';
 constexpr char Cr = '\r';
 constexpr char Lf = '\n';
-constexpr std::size_t PieceSize = std::size_t{64} * 1024;
 
 // A failed call that left no error number behind still failed.
 FileFailure failure(int error)
@@ -47,6 +50,12 @@ constexpr mode_t NewFileMode = 0666;
 // How often a file is looked for again, through a link or after it came and went, before the
 // open gives up; as many links as the kernel follows.
 constexpr int OpenAttempts = 40;
+
+std::function<void()>& betweenLookAndOpenForTests()
+{
+    static std::function<void()> run;
+    return run;
+}
 
 // Opens the file at the path, or makes it when there is none; `made` names the file this open
 // made, if it made one. A file found is opened without O_CREAT, so that nobody's file is taken
@@ -88,8 +97,8 @@ FileFailure openRegularFile(const std::filesystem::path& path, int flags, Waits 
         if (FileFailure refused = refusedKind(status.st_mode))
             return refused;
     }
-    if (testHookBetweenLookAndOpen)
-        testHookBetweenLookAndOpen();
+    if (const std::function<void()>& run = betweenLookAndOpenForTests())
+        run();
     descriptor = made ? openOrMake(path, flags | OpenFlags, *made) : ::open(path.c_str(), flags | OpenFlags);
     if (descriptor < 0)
         return failure(errno);
@@ -116,14 +125,111 @@ void removeMadeFile(const std::filesystem::path& made, int descriptor)
         ::unlink(made.c_str());
 }
 
+ReadAt& readAtForTests()
+{
+    static ReadAt read;
+    return read;
+}
+
+// ---- Joining the fields ------------------------------------------------------------------
+
+// What a byte is to the joining.
+enum Kind : unsigned { Plain, Separator, QuoteKind };
+// Where the joining stands.
+enum State : unsigned { FieldStart, Unquoted, Quoted, AfterQuotes };
+static_assert(unsigned(JoinState::FieldStart) == FieldStart && unsigned(JoinState::Unquoted) == Unquoted
+              && unsigned(JoinState::Quoted) == Quoted && unsigned(JoinState::AfterQuotes) == AfterQuotes);
+
+constexpr std::array<std::uint8_t, 256> Kinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    kinds[std::uint8_t(',')] = Separator;
+    kinds[std::uint8_t(Cr)] = Separator;
+    kinds[std::uint8_t(Lf)] = Separator;
+    kinds[std::uint8_t(Quote)] = QuoteKind;
+    return kinds;
+}();
+
+// Whether a byte is kept in a field without quotes: all but the separators.
+constexpr std::array<std::uint8_t, 256> KeptUnquoted = [] {
+    std::array<std::uint8_t, 256> kept{};
+    for (std::size_t c = 0; c < kept.size(); ++c)
+        kept[c] = Kinds[c] == Separator ? 0 : 1;
+    return kept;
+}();
+
+// Every step of the joining, looked up without a branch, so that no arrangement of separators and
+// quotes can make the joining guess wrong at every byte. For each kind of byte one word, a byte
+// for each state: the next state, times StateBits, and whether the byte is kept.
+constexpr unsigned StateBits = 8;
+constexpr unsigned KeptBit = 1;
+constexpr std::array<std::uint32_t, 3> Steps = [] {
+    const auto step = [](State state, Kind kind) -> std::uint32_t {
+        const auto to = [](State next, bool kept) { return next * StateBits | (kept ? KeptBit : 0); };
+        switch (state) {
+        case FieldStart:
+            return kind == QuoteKind ? to(Quoted, false) : kind == Separator ? to(FieldStart, false) : to(Unquoted, true);
+        case Unquoted:
+            return kind == Separator ? to(FieldStart, false) : to(Unquoted, true);
+        case Quoted:
+            return kind == QuoteKind ? to(AfterQuotes, false) : to(Quoted, true);
+        case AfterQuotes:
+            return kind == Separator ? to(FieldStart, false) : to(AfterQuotes, false);
+        }
+        return 0;
+    };
+    std::array<std::uint32_t, 3> steps{};
+    for (const Kind kind : {Plain, Separator, QuoteKind}) {
+        for (const State state : {FieldStart, Unquoted, Quoted, AfterQuotes})
+            steps[kind] |= step(state, kind) << (state * StateBits);
+    }
+    return steps;
+}();
+
+// Eight bytes at once, as one word.
+using Word = std::uint64_t;
+constexpr Word EachByte = 0x0101010101010101;
+constexpr Word LowBits = 0x7f7f7f7f7f7f7f7f;
+
+Word wordAt(const char* at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The high bit of every byte of the word that is c.
+Word bytesOf(Word word, char c)
+{
+    const Word x = word ^ (EachByte * std::uint8_t(c));
+    return ~(((x & LowBits) + LowBits) | x | LowBits);
+}
+
+// Bytes are taken in blocks: one that holds no separator, or no quote, is taken in one go.
+constexpr std::size_t Block = 32;
+
+struct BlockKinds {
+    bool separators = false;
+    bool quotes = false;
+};
+
+BlockKinds kindsIn(const char* block)
+{
+    Word separators = 0;
+    Word quotes = 0;
+    for (std::size_t at = 0; at < Block; at += sizeof(Word)) {
+        const Word word = wordAt(block + at);
+        separators |= bytesOf(word, ',') | bytesOf(word, Cr) | bytesOf(word, Lf);
+        quotes |= bytesOf(word, Quote);
+    }
+    return {separators != 0, quotes != 0};
+}
+
 bool isSeparator(char c)
 {
-    return c == ',' || c == Cr || c == Lf;
+    return Kinds[std::uint8_t(c)] == Separator;
 }
 
 } // namespace
-
-std::function<void()> testHookBetweenLookAndOpen;
 
 FileFailure writeQuotedLine(int descriptor, std::string_view text)
 {
@@ -194,81 +300,120 @@ FileFailure InputFile::open(const std::filesystem::path& path)
     return openRegularFile(path, O_RDONLY, Waits::No, m_descriptor);
 }
 
-FileFailure walkFile(int descriptor, std::size_t limit, const BytePieces& piece)
+FileFailure FileVersion::note(int descriptor)
 {
-    std::string buffer(PieceSize, '\0');
-    std::size_t offset = 0;
-    for (;;) {
-        const std::size_t ask = limit - offset < PieceSize ? limit - offset + 1 : PieceSize;
-        const ssize_t got = ::pread(descriptor, buffer.data(), ask, off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return failure(errno);
-        if (got == 0)
-            return std::nullopt;
-        if (std::size_t(got) > limit - offset)
-            return failure(EFBIG);
-        offset += std::size_t(got);
-        if (!piece(std::string_view(buffer.data(), std::size_t(got))))
-            return std::nullopt;
-    }
+    if (::fstat(descriptor, &m_status) != 0)
+        return failure(errno);
+    return std::nullopt;
 }
 
-void FieldJoiner::join(std::string_view bytes, std::string& joined)
+FileFailure FileVersion::unchanged(int descriptor) const
 {
-    // The joined text never grows by more than the bytes.
-    const std::size_t had = joined.size();
-    joined.resize(had + bytes.size());
-    char* const start = joined.data() + had;
-    char* out = start;
-    const char* in = bytes.data();
-    const char* const end = in + bytes.size();
+    struct stat now {};
+    if (::fstat(descriptor, &now) != 0)
+        return failure(errno);
+    const struct stat& was = m_status;
+    const bool same = was.st_dev == now.st_dev && was.st_ino == now.st_ino && was.st_size == now.st_size
+                   && was.st_mtim.tv_sec == now.st_mtim.tv_sec && was.st_mtim.tv_nsec == now.st_mtim.tv_nsec
+                   && was.st_ctim.tv_sec == now.st_ctim.tv_sec && was.st_ctim.tv_nsec == now.st_ctim.tv_nsec;
+    if (!same)
+        return std::string(ChangedWhileRead);
+    return std::nullopt;
+}
+
+FileFailure readChunk(int descriptor, std::size_t limit, std::size_t offset, char* into, std::size_t size,
+                      std::size_t& got)
+{
+    got = 0;
+    // One byte beyond the limit tells a file that goes on.
+    const std::size_t ask = offset > limit ? 1 : std::min(size, limit - offset + 1);
+    const ReadAt& readAt = readAtForTests();
+    while (got < ask) {
+        const off_t at = off_t(offset + got);
+        const ssize_t read = readAt ? readAt(descriptor, into + got, ask - got, at)
+                                    : ::pread(descriptor, into + got, ask - got, at);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0)
+            return failure(errno);
+        if (read == 0)
+            break;
+        got += std::size_t(read);
+    }
+    if (offset + got > limit)
+        return failure(EFBIG);
+    return std::nullopt;
+}
+
+void setReadAtForTests(ReadAt read)
+{
+    readAtForTests() = std::move(read);
+}
+
+void setBetweenLookAndOpenForTests(std::function<void()> run)
+{
+    betweenLookAndOpenForTests() = std::move(run);
+}
+
+std::size_t joinFields(char* bytes, std::size_t size, JoinState& joinState)
+{
+    // The joined text is written over the bytes already read: `out` never passes `in`.
+    char* out = bytes;
+    const char* in = bytes;
+    const char* const end = bytes + size;
+    unsigned state = unsigned(joinState);
     while (in < end) {
-        switch (m_state) {
-        case State::FieldStart: {
-            const char c = *in++;
-            if (c == Quote) {
-                m_state = State::Quoted;
-            } else if (!isSeparator(c)) {
-                *out++ = c;
-                m_state = State::Unquoted;
-            }
-            break;
-        }
-        case State::Unquoted: {
-            const char c = *in++;
-            if (isSeparator(c))
-                m_state = State::FieldStart;
-            else
-                *out++ = c;
-            break;
-        }
-        case State::Quoted: {
+        if (state == Quoted) {
             // A saved game is one long quoted field: copied in one go up to its closing quote.
             const auto* close = static_cast<const char*>(std::memchr(in, Quote, std::size_t(end - in)));
             const char* const stop = close ? close : end;
-            std::memcpy(out, in, std::size_t(stop - in));
+            std::memmove(out, in, std::size_t(stop - in));
             out += stop - in;
             in = stop;
             if (close) {
                 ++in;
-                m_state = State::AfterQuotes;
+                state = AfterQuotes;
             }
-            break;
+            continue;
         }
-        case State::AfterQuotes:
-            if (isSeparator(*in++))
-                m_state = State::FieldStart;
-            break;
+        const char* const stop = in + std::min(Block, std::size_t(end - in));
+        const BlockKinds kinds = stop - in == Block ? kindsIn(in) : BlockKinds{true, true};
+        if (!kinds.separators && (state == Unquoted || state == AfterQuotes)) {
+            // Within a field: kept whole, or skipped whole after its closing quote.
+            if (state == Unquoted) {
+                std::memmove(out, in, Block);
+                out += Block;
+            }
+            in = stop;
+            continue;
         }
+        if (!kinds.quotes) {
+            // Fields without quotes: every byte but the separators, once past the closing
+            // quote's field.
+            if (state == AfterQuotes) {
+                while (!isSeparator(*in))
+                    ++in;
+                ++in;
+                state = FieldStart;
+            }
+            if (in < stop) {
+                for (; in < stop; ++in) {
+                    *out = *in;
+                    out += KeptUnquoted[std::uint8_t(*in)];
+                }
+                state = isSeparator(in[-1]) ? FieldStart : Unquoted;
+            }
+            continue;
+        }
+        unsigned at = state * StateBits;
+        for (; in < stop; ++in) {
+            const unsigned step = (Steps[Kinds[std::uint8_t(*in)]] >> at) & 0xFF;
+            *out = *in;
+            out += step & KeptBit;
+            at = step & ~KeptBit;
+        }
+        state = at / StateBits;
     }
-    joined.resize(had + std::size_t(out - start));
-}
-
-std::string joinFields(std::string_view bytes)
-{
-    std::string joined;
-    FieldJoiner().join(bytes, joined);
-    return joined;
+    joinState = JoinState(state);
+    return std::size_t(out - bytes);
 }

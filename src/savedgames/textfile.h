@@ -1,6 +1,6 @@
 #pragma once
-// The text-file services of the saved games: a line appended, a file walked through in pieces,
-// and the rule that joins a file's fields into one text. Plain C++ on POSIX files.
+// The text-file services of the saved games: a line appended, a file read in chunks as one version
+// of it, and the rule that joins a file's fields into one text. Plain C++ on POSIX files.
 
 #include <cstddef>
 #include <filesystem>
@@ -8,6 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 // Why a file could not be written or read, in the system's words ("No such file or
 // directory"); nothing when all went well.
@@ -43,34 +46,47 @@ private:
     int m_descriptor = -1;
 };
 
-// Takes the next piece of a file's bytes; false stops the walk.
-using BytePieces = std::function<bool(std::string_view)>;
+// The reason given for a file that changed while it was read: its bytes may mix two versions.
+inline constexpr std::string_view ChangedWhileRead = "File changed while it was read";
 
-// Hands the bytes of an open file, from its first, to `piece`, in pieces of at most 64 KiB. A file
-// of more than `limit` bytes fails as too large: no more than one byte beyond the limit is read,
-// and none of the pieces handed out goes beyond it, so a source that never ends is refused too.
-// Each walk starts again at the first byte.
-[[nodiscard]] FileFailure walkFile(int descriptor, std::size_t limit, const BytePieces& piece);
-
-// The texts of all fields of a file, one after the other with nothing between them. Fields are
-// separated by a comma or a line end (CR LF, CR or LF). A field that starts with a double quote
-// is the text up to the next double quote (or to the end of the file), without the quotes, and
-// whatever follows its closing quote up to the next separator is skipped; any other field is
-// its text up to the next separator, quotes and all.
-std::string joinFields(std::string_view bytes);
-
-// The same, for the bytes of a file as they come, piece by piece: a field may go on from one
-// piece to the next.
-class FieldJoiner {
+// What tells one version of an open file from another: the file itself (device and inode), its
+// size, and the times of the last change of its bytes and of its state, to the nanosecond.
+// Reading changes none of them.
+class FileVersion {
 public:
-    // Appends to `joined` what these next bytes add to the joined text.
-    void join(std::string_view bytes, std::string& joined);
+    // Notes the version before the first read.
+    [[nodiscard]] FileFailure note(int descriptor);
+    // After the last read: fails with ChangedWhileRead when the file is no longer that version.
+    [[nodiscard]] FileFailure unchanged(int descriptor) const;
 
 private:
-    enum class State { FieldStart, Unquoted, Quoted, AfterQuotes };
-    State m_state = State::FieldStart;
+    struct stat m_status {};
 };
 
-// For tests alone, which change the path there as another program could: runs, when set,
-// between the look at what a path names and its opening. The game never sets it.
-extern std::function<void()> testHookBetweenLookAndOpen;
+// Reads the bytes of an open file from `offset` into `into`: `size` of them, or fewer where the
+// file ends first, which `got` tells. A file that goes on beyond `limit` fails as too large:
+// nothing beyond the limit is asked for but one byte, so a source that never ends is refused too.
+// On a file that InputFile opened no read waits: one that would fails.
+[[nodiscard]] FileFailure readChunk(int descriptor, std::size_t limit, std::size_t offset, char* into,
+                                    std::size_t size, std::size_t& got);
+
+// Test seam: while set, readChunk reads through this in place of pread(2), so that a test may
+// hand out short reads or change the file between two of them. Nothing in the game sets it.
+using ReadAt = std::function<ssize_t(int descriptor, char* into, std::size_t size, off_t offset)>;
+void setReadAtForTests(ReadAt read);
+
+// Test seam: while set, runs between the look at what a path names and its opening, so that a
+// test may change the path there as another program could. Nothing in the game sets it.
+void setBetweenLookAndOpenForTests(std::function<void()> run);
+
+// Where the joining of a file's fields stands between two chunks of its bytes.
+enum class JoinState : unsigned char { FieldStart, Unquoted, Quoted, AfterQuotes };
+
+// Joins the fields of the next bytes of a file in place, and gives the length of what they add
+// to the joined text: the texts of all fields, one after the other with nothing between them,
+// never longer than the bytes. `state` goes on from one chunk to the next, from FieldStart before
+// a file's first byte. Fields are separated by a comma or a line end (CR LF, CR or LF). A field
+// that starts with a double quote is the text up to the next double quote (or to the end of the
+// file), without the quotes, and whatever follows its closing quote up to the next separator is
+// skipped; any other field is its text up to the next separator, quotes and all.
+std::size_t joinFields(char* bytes, std::size_t size, JoinState& state);
