@@ -1,6 +1,5 @@
 #include "controlkit/hotlabel.h"
 
-#include "controlkit/inputstate.h"
 #include "controlkit/pictures.h"
 #include "controlkit/colors.h"
 #include "controlkit/fonts.h"
@@ -89,7 +88,6 @@ void HotLabel::mouseReleaseEvent(QMouseEvent* event)
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    emit released();
     if (click)
         emit clicked();
 }
@@ -107,8 +105,7 @@ void HotLabel::mouseDoubleClickEvent(QMouseEvent* event)
 void HotLabel::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseMoved(buttonState(event->buttons()), shiftState(event->modifiers()),
-                    float(event->position().x()), float(event->position().y()));
+    emit mouseMoved();
 }
 
 void HotLabel::changeEvent(QEvent* event)

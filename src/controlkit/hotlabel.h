@@ -41,8 +41,8 @@ public:
 signals:
     void clicked();
     void doubleClicked();
-    void mouseMoved(std::int16_t button, std::int16_t shift, float x, float y);
-    void released();
+    // The handlers of a move read neither the buttons, the modifiers nor the position.
+    void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
