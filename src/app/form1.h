@@ -10,7 +10,6 @@
 #include "common/solution.h"
 #include "savedgames/filedialogs.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
