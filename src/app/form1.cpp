@@ -76,6 +76,7 @@ Form1::Form1(GameServices services)
     const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
     applyTabOrder(controls);
+    endCaptionsAtLines(controls);
     Form_Load();
 }
 
@@ -151,6 +152,21 @@ void Form1::applyTabOrder(const ControlMap& controls)
             chain(name);
         for (int n = 1; n <= stop.count; ++n)
             chain(name + QString::number(n));
+    }
+}
+
+void Form1::endCaptionsAtLines(const ControlMap& controls)
+{
+    // A caption runs on under a separator line that stands inside its label (the loading
+    // notice's label reaches past Line2 into "Numbers left:"): it ends before the line, so that
+    // a wider stand-in face is narrowed rather than drawn over the line and the caption beyond.
+    for (const LineDesign& line : StatusLines) {
+        const QRect drawn = controlNamed(controls, toQString(line.name))->geometry();
+        for (const auto& [name, control] : controls) {
+            auto* label = qobject_cast<HotLabel*>(control);
+            if (label && label->geometry().intersects(drawn) && drawn.left() > label->x())
+                label->endCaptionAt(drawn.left() - label->x());
+        }
     }
 }
 
