@@ -32,6 +32,17 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace {
+
+QString printFailureMessage(const PrintError& error)
+{
+    if (error.destination.isEmpty())
+        return QStringLiteral("The game could not be printed: %1.").arg(error.reason);
+    return QStringLiteral("The game could not be printed to \"%1\": %2.").arg(error.destination, error.reason);
+}
+
+} // namespace
+
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
     , m_services(std::move(services))
@@ -271,7 +282,9 @@ void Form1::cmdQuit_Click()
 }
 
 // Printing only reads a copy of the board; a cancelled or failed print leaves the game as it was.
+// A failed one is told as a failed save or load is.
 void Form1::cmdPrint_Click()
 {
-    m_services.printer->print(snapshot(*m_board));
+    if (const PrintFailure failed = m_services.printer->print(snapshot(*m_board)))
+        m_services.tellPlayer(printFailureMessage(*failed));
 }
