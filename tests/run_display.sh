@@ -7,11 +7,11 @@
 set -euo pipefail
 work=$(mktemp -d)
 xvfb=""
+# Whether the server started here still runs: an id that has ended may since name another process.
+xvfb_runs() { [ -n "$xvfb" ] && jobs -pr | grep -qx "$xvfb"; }
 finish() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  if xvfb_runs; then kill "$xvfb"; fi
+  [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
 trap finish EXIT
@@ -77,11 +77,12 @@ for display in ":$free" ":$free.0" "unix/:$free" "127.0.0.1:$free" "localhost:$f
 done
 
 command -v Xvfb >/dev/null || { echo "Xvfb missing: a display that answers is not tried"; exit 77; }
-# A live server, on a display it picks itself, taking connections by socket and by TCP.
-Xvfb -displayfd 3 -listen tcp 3>"$work/display" 2>"$work/Xvfb.err" &
+# A live server, on a display it picks itself, taking connections by socket and by TCP; it
+# does not reset as each check leaves, and so never turns the next one away meanwhile.
+Xvfb -displayfd 3 -listen tcp -noreset 3>"$work/display" 2>"$work/Xvfb.err" &
 xvfb=$!
 deadline=$((SECONDS + 60))
-until [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null || [ "$SECONDS" -ge "$deadline" ]; do
+until [ -s "$work/display" ] || ! xvfb_runs || [ "$SECONDS" -ge "$deadline" ]; do
   sleep 0.02
 done
 live=$(head -1 "$work/display")
