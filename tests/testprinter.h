@@ -14,20 +14,20 @@ public:
     {
     }
 
-    bool print(const PuzzleSheet& sheet) override
+    PrintFailure print(const PuzzleSheet& sheet) override
     {
         ++calls;
         lastSheet = sheet;
         if (m_pdfPath.isEmpty())
-            return lastResult = true;
+            return lastFailure = std::nullopt;
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(m_pdfPath);
-        return lastResult = printPuzzleSheet(printer, sheet);
+        return lastFailure = printPuzzleSheet(printer, sheet);
     }
 
     int calls = 0;
-    bool lastResult = false;
+    PrintFailure lastFailure;
     PuzzleSheet lastSheet;
 
 private:

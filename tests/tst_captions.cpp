@@ -1,6 +1,6 @@
 // Every caption of the main window keeps to its label as designed, whatever face stands in for
-// the designed one: nothing is cut at the label's edges and nothing wraps onto more lines than
-// the design gives it. Run with the machine's fonts, and with font configurations that offer
+// the designed one: nothing is cut at the label's edges, nothing wraps onto more lines than the
+// design gives it, and nothing runs over what the window shows beside it. Run with the machine's fonts, and with font configurations that offer
 // DejaVu Sans alone (SUDOKU_TEST_FONTS: "dejavu" with its condensed faces, "dejavu-plain"
 // without), a face wider than the designed ones.
 
@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -98,6 +99,35 @@ int inkedLines(const QImage& image, const QColor& text)
     return lines;
 }
 
+// Where the caption's ink meets the ink of another control shown over the label's place (a
+// separator line, a neighbouring caption), each drawn alone: the first such point in window
+// coordinates and the control's name, or nothing.
+struct Overprint {
+    QPoint at;
+    QString neighbour;
+};
+std::optional<Overprint> overprint(QWidget& label, const QImage& shown, const QColor& text)
+{
+    const QRect place = label.geometry();
+    for (QWidget* neighbour : label.parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect shared = neighbour->geometry() & place;
+        if (neighbour == &label || !neighbour->isVisible() || shared.isEmpty())
+            continue;
+        const QImage drawn = glyphshape::paintOn(*neighbour, Ground);
+        // A caption's ink, or a line's fill: both in the control's text colour.
+        const QColor ink = neighbour->palette().color(QPalette::WindowText);
+        for (int y = shared.top(); y <= shared.bottom(); ++y) {
+            for (int x = shared.left(); x <= shared.right(); ++x) {
+                const QPoint own = QPoint(x, y) - place.topLeft();
+                const QPoint theirs = QPoint(x, y) - neighbour->pos();
+                if (coverage(shown.pixel(own), text) > Inked && coverage(drawn.pixel(theirs), ink) > Inked)
+                    return Overprint{{x, y}, neighbour->objectName()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 // The caption as the label lays it out, in the font it draws with, with room below for every
 // line: what the label shows when nothing of it is cut.
 QImage drawnInFull(const HotLabel& label, const QColor& text)
@@ -173,6 +203,10 @@ void TestCaptions::captionKeepsToItsLabel()
     QVERIFY2(!columnInked(shown, shown.width() - 1, text), qPrintable(seen));
     if (label->alignment() & Qt::AlignHCenter)
         QVERIFY2(!columnInked(shown, 0, text), qPrintable(seen));
+    // Nor into what the window shows beside it: a line or another caption within its place.
+    const std::optional<Overprint> over = overprint(*label, shown, text);
+    QVERIFY2(!over, qPrintable(seen + (over ? QStringLiteral(", over %1 at %2,%3").arg(over->neighbour).arg(over->at.x()).arg(over->at.y())
+                                            : QString())));
     // All of the caption is there.
     const double inFull = inkOf(drawnInFull(*label, text), text);
     QVERIFY2(inkOf(shown, text) >= 0.98 * inFull,
@@ -184,28 +218,31 @@ void TestCaptions::captionKeepsToItsLabel()
     QVERIFY2(drawn.pixelSize() >= designed.pixelSize() * 3 / 4, qPrintable(seen));
 }
 
-// With DejaVu Sans alone, "Numbers left:" is wider than its label in the designed size: it is
-// drawn in the condensed face where there is one, otherwise smaller. A caption that fits keeps
-// the label's font.
+// With DejaVu Sans alone, "Numbers left:" is wider than its label in the designed size, and the
+// loading notice wider than its room before Line2: each is drawn in the condensed face where
+// there is one, otherwise smaller. A caption that fits keeps the label's font.
 void TestCaptions::standInIsNarrowedOnlyWhereNeeded()
 {
     const QByteArray fonts = qgetenv("SUDOKU_TEST_FONTS");
     GameFixture game;
-    const auto* numbersLeft = game.control<HotLabel>(QStringLiteral("lblLeft"));
     const auto* time = game.control<HotLabel>(QStringLiteral("Label5"));
     QCOMPARE(time->drawnFont(), time->font());
     if (fonts.isEmpty())
         QSKIP("the machine's own fonts: whether a caption needs narrowing depends on them");
-    const QFontInfo drawn(numbersLeft->drawnFont());
-    QCOMPARE(drawn.family(), QStringLiteral("DejaVu Sans"));
-    if (fonts == "dejavu") {
-        QVERIFY2(drawn.styleName().contains(QLatin1String("Condensed")), qPrintable(drawn.styleName()));
-        QCOMPARE(drawn.pixelSize(), numbersLeft->font().pixelSize());
-    } else {
-        QCOMPARE(drawn.styleName(), QStringLiteral("Bold"));
-        QVERIFY(drawn.pixelSize() < numbersLeft->font().pixelSize());
+    for (const QString& name : {QStringLiteral("lblLeft"), QStringLiteral("lblLoading")}) {
+        const auto* label = game.control<HotLabel>(name);
+        const QFontInfo drawn(label->drawnFont());
+        const QString seen = name + u' ' + drawn.styleName() + u' ' + QString::number(drawn.pixelSize());
+        QCOMPARE(drawn.family(), QStringLiteral("DejaVu Sans"));
+        if (fonts == "dejavu") {
+            QVERIFY2(drawn.styleName().contains(QLatin1String("Condensed")), qPrintable(seen));
+            QVERIFY2(drawn.pixelSize() == label->font().pixelSize(), qPrintable(seen));
+        } else {
+            QVERIFY2(drawn.styleName() == QStringLiteral("Bold"), qPrintable(seen));
+            QVERIFY2(drawn.pixelSize() < label->font().pixelSize(), qPrintable(seen));
+        }
+        QVERIFY(drawn.bold());
     }
-    QVERIFY(drawn.bold());
 }
 
 QTEST_MAIN(TestCaptions)

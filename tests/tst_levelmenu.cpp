@@ -165,7 +165,7 @@ private slots:
         if (open)
             openMenu();
         m_game->moveTo(BareBackground);
-        emit m_game->control<HotLabel>(highlighted)->mouseMoved(0, 0, 0.f, 0.f);
+        emit m_game->control<HotLabel>(highlighted)->mouseMoved();
         QCOMPARE(m_game->shownPictures(), QStringList{pictureOf(highlighted)});
 
         m_game->clickAt(BareBackground);

@@ -1,10 +1,12 @@
 // The printed puzzle: one clean page with the name and the grid, givens darker than the player's
-// entries, only real digits printed; a print key that prints the board as it stands and never
-// ends or changes the game; a document named after the game before the print dialog opens.
+// entries, only real digits printed, on the page and in the colours chosen; a print key that
+// prints the board as it stands and never ends or changes the game, and tells the player where
+// and why a print failed; a document named after the game before the print dialog opens.
 // Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
 
 #include "gamefixture.h"
 #include "grids.h"
+#include "namedpipe.h"
 
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
@@ -12,6 +14,7 @@
 #include "board/board.h"
 #include "generator/newgame.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
@@ -24,6 +27,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 Q_DECLARE_METATYPE(PuzzleSheet)
@@ -67,13 +71,58 @@ const char* const SampleEntries = ".34......"
                                   "........."
                                   "2........";
 
-QImage paintedPage(const PuzzleSheet& sheet, QSize size = A4Portrait)
+QImage paintedPage(const PuzzleSheet& sheet, QSize size = A4Portrait, bool grey = false)
 {
     QImage page(size, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    paintPuzzleSheet(painter, page.rect(), sheet);
+    paintPuzzleSheet(painter, page.rect(), sheet, grey);
     return page;
+}
+
+// The colours a PDF file's pages are drawn in: every "r g b scn" (fill) and "SCN" (stroke) of its
+// page contents, which Qt writes deflated.
+QList<QColor> coloursIn(const QByteArray& pdf)
+{
+    static const QRegularExpression stream(QStringLiteral(R"(stream\r?\n)"));
+    static const QRegularExpression colour(QStringLiteral(R"(([\d.]+) ([\d.]+) ([\d.]+) (?:scn|SCN))"));
+    QList<QColor> colours;
+    const QString text = QString::fromLatin1(pdf);
+    for (auto it = stream.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch start = it.next();
+        const qsizetype from = start.capturedEnd();
+        const qsizetype to = pdf.indexOf("endstream", from);
+        // qUncompress wants the length first; any length will do, it grows the buffer as needed.
+        const QByteArray contents = qUncompress(QByteArray("\0\0\0\1", 4) + pdf.mid(from, to - from));
+        for (auto c = colour.globalMatch(QString::fromLatin1(contents)); c.hasNext();) {
+            const QRegularExpressionMatch m = c.next();
+            colours << QColor::fromRgbF(m.captured(1).toFloat(), m.captured(2).toFloat(), m.captured(3).toFloat());
+        }
+    }
+    return colours;
+}
+
+// The file the game's own printer writes where the print dialog chose a PDF file and whatever
+// `choose` sets; empty where it printed none.
+QByteArray printedThroughDialog(const PuzzleSheet& sheet, const std::function<void(QPrinter&)>& choose)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("puzzle.pdf"));
+    DialogPrinter printer(nullptr, [&](QPrinter& chosen, QWidget*) {
+        chosen.setOutputFormat(QPrinter::PdfFormat);
+        chosen.setOutputFileName(path);
+        choose(chosen);
+        return true;
+    });
+    QFile file(path);
+    if (!dir.isValid() || printer.print(sheet) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool isGrey(const QColor& colour)
+{
+    return colour.red() == colour.green() && colour.green() == colour.blue();
 }
 
 bool isInk(QRgb pixel)
@@ -220,11 +269,17 @@ private slots:
     void onlySingleDigitsPrint();
     void pdfHoldsOnePage_data();
     void pdfHoldsOnePage();
-    void unwritableFileFails();
+    void aFileThatCannotBeWrittenSaysWhy_data();
+    void aFileThatCannotBeWrittenSaysWhy();
+    void aPrinterThatFailsSaysSo();
     void printKeyPrintsAndGameGoesOn_data();
     void printKeyPrintsAndGameGoesOn();
     void printKeyPrintsTheBoardAsItIs();
     void snapshotCopiesEverySquare();
+    void greysOnlyWhereChosen_data();
+    void greysOnlyWhereChosen();
+    void theChosenPageIsPrinted_data();
+    void theChosenPageIsPrinted();
     void documentIsNamedBeforeTheDialog_data();
     void documentIsNamedBeforeTheDialog();
     void gamesOwnPrinterOpensThePrintDialog();
@@ -352,7 +407,7 @@ void TestPrint::pdfHoldsOnePage()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("puzzle.pdf"));
     TestPrinter printer(path);
-    QVERIFY(printer.print(sheet));
+    QVERIFY(!printer.print(sheet));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
@@ -360,31 +415,82 @@ void TestPrint::pdfHoldsOnePage()
     QCOMPARE(pageObjects(pdf), 1);
 }
 
-void TestPrint::unwritableFileFails()
+enum class Made { Nothing, Folder, File, Pipe };
+
+void TestPrint::aFileThatCannotBeWrittenSaysWhy_data()
 {
+    QTest::addColumn<QString>("file");   // under a fresh folder unless absolute
+    QTest::addColumn<QString>("madeAt"); // under that folder: what is made there first
+    QTest::addColumn<Made>("made");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such folder") << "no such folder/puzzle.pdf" << "" << Made::Nothing << "No such file or directory";
+    QTest::newRow("a folder") << "puzzle.pdf" << "puzzle.pdf" << Made::Folder << "Is a directory";
+    QTest::newRow("within a file") << "notes/puzzle.pdf" << "notes" << Made::File << "Not a directory";
+    QTest::newRow("a named pipe nobody reads") << "puzzle.pdf" << "puzzle.pdf" << Made::Pipe << "No such device or address";
+    QTest::newRow("a full device") << "/dev/full" << "" << Made::Nothing << "No space left on device";
+}
+
+// The printer's file is opened and written by the game, which says where and why it failed; no
+// print waits on a pipe, and none leaves a file behind where there was none.
+void TestPrint::aFileThatCannotBeWrittenSaysWhy()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, madeAt);
+    QFETCH(Made, made);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("no such folder/puzzle.pdf"));
-    TestPrinter printer(path);
-    QVERIFY(!printer.print(sheetFrom(SampleGivens, SampleEntries)));
-    QVERIFY(!QFile::exists(path));
+    const QString where = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
+    std::optional<NamedPipe> pipe = namedPipeIf(made == Made::Pipe, dir.filePath(madeAt));
+    QVERIFY(!pipe || pipe->made());
+    if (made == Made::Folder)
+        QVERIFY(QDir(dir.path()).mkdir(madeAt));
+    if (made == Made::File) {
+        QFile notes(dir.filePath(madeAt));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+    }
+    const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+    TestPrinter printer(where);
+    PrintFailure failure;
+    QVERIFY(!waitedOn(pipe, [&] { failure = printer.print(sheetFrom(SampleGivens, SampleEntries)); }));
+
+    QVERIFY(failure);
+    QCOMPARE(failure->destination, QDir::toNativeSeparators(where));
+    QCOMPARE(failure->reason, reason);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+}
+
+// A printer tells only that it failed: the printer is named, without a reason of the system's.
+void TestPrint::aPrinterThatFailsSaysSo()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat); // with no file to write: Qt's printer fails
+    const PrintFailure failure = printPuzzleSheet(printer, sheetFrom(SampleGivens, SampleEntries));
+    QVERIFY(failure);
+    QCOMPARE(failure->destination, printer.printerName());
+    QCOMPARE(failure->reason, QStringLiteral("The printer reported an error"));
 }
 
 void TestPrint::printKeyPrintsAndGameGoesOn_data()
 {
     QTest::addColumn<QString>("fileName"); // under a fresh temporary folder; empty: no file
     QTest::addColumn<bool>("printed");
-    QTest::newRow("prints to a file") << QStringLiteral("puzzle.pdf") << true;
-    QTest::newRow("printer fails") << QStringLiteral("no such folder/puzzle.pdf") << false;
-    QTest::newRow("printer without file") << QString() << true;
+    QTest::addColumn<QString>("reason"); // what the player is told, where the print fails
+    QTest::newRow("prints to a file") << QStringLiteral("puzzle.pdf") << true << QString();
+    QTest::newRow("printer fails") << QStringLiteral("no such folder/puzzle.pdf") << false
+                                   << QStringLiteral("No such file or directory");
+    QTest::newRow("printer without file") << QString() << true << QString();
 }
 
 // Clicked through the window like a player: the printer is asked once for the board as it is
 // (before the first game, an empty grid), and whatever the printer does the game stays as it was.
+// A print that fails is told the way a failed save is, once per click.
 void TestPrint::printKeyPrintsAndGameGoesOn()
 {
     QFETCH(QString, fileName);
     QFETCH(bool, printed);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = fileName.isEmpty() ? QString() : dir.filePath(fileName);
@@ -400,11 +506,15 @@ void TestPrint::printKeyPrintsAndGameGoesOn()
     game.clickAt(key);
 
     QCOMPARE(game.printer->calls, 1);
-    QCOMPARE(game.printer->lastResult, printed);
+    QCOMPARE(!game.printer->lastFailure, printed);
     for (int n = 1; n <= SquareCount; ++n)
         QVERIFY(game.printer->lastSheet.square(n).text.isEmpty());
     if (!path.isEmpty())
         QCOMPARE(QFile::exists(path), printed);
+    const QStringList told = printed ? QStringList{}
+                                     : QStringList{QStringLiteral("The game could not be printed to \"%1\": %2.")
+                                                       .arg(QDir::toNativeSeparators(path), reason)};
+    QCOMPARE(game.messages, told);
 
     QCOMPARE(game.endRequests, 0);
     QVERIFY(game.form->isVisible());
@@ -414,6 +524,7 @@ void TestPrint::printKeyPrintsAndGameGoesOn()
     // The game goes on: the next click prints again.
     game.clickAt(key);
     QCOMPARE(game.printer->calls, 2);
+    QCOMPARE(game.messages, told + told);
 }
 
 // A game with givens and the player's entries: each square reaches the printer with its text
@@ -456,6 +567,60 @@ void TestPrint::printKeyPrintsTheBoardAsItIs()
     QCOMPARE(givens, MediumGivens);
 }
 
+void TestPrint::greysOnlyWhereChosen_data()
+{
+    QTest::addColumn<QPrinter::ColorMode>("mode");
+    QTest::newRow("colour") << QPrinter::Color;
+    QTest::newRow("greys") << QPrinter::GrayScale;
+}
+
+// A printer set to greys prints the page in greys, the entries still lighter than the givens;
+// one set to colour prints the entries in their colour. Seen on a painted page and in the file.
+void TestPrint::greysOnlyWhereChosen()
+{
+    QFETCH(QPrinter::ColorMode, mode);
+    const bool grey = mode == QPrinter::GrayScale;
+    const PuzzleSheet sheet = sheetFrom(SampleGivens, SampleEntries);
+    const QImage page = paintedPage(sheet, A4Portrait, grey);
+    bool allGrey = true;
+    for (int y = 0; y < page.height() && allGrey; ++y)
+        for (int x = 0; x < page.width() && allGrey; ++x)
+            allGrey = isGrey(page.pixelColor(x, y));
+    QCOMPARE(allGrey, grey);
+    const FoundGrid grid(page);
+    QVERIFY(grid.complete());
+    QVERIFY(inkIn(page, grid.cell(1)).darkest < inkIn(page, grid.cell(2)).darkest); // given 1, entry 2
+
+    const QList<QColor> colours = coloursIn(printedThroughDialog(sheet, [mode](QPrinter& chosen) { chosen.setColorMode(mode); }));
+    QVERIFY(!colours.isEmpty());
+    QCOMPARE(std::all_of(colours.begin(), colours.end(), isGrey), grey);
+}
+
+void TestPrint::theChosenPageIsPrinted_data()
+{
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QSize>("points"); // the page as the file gives it
+    QTest::newRow("A4 portrait") << QPageSize::A4 << QPageLayout::Portrait << QSize(595, 842);
+    QTest::newRow("letter landscape") << QPageSize::Letter << QPageLayout::Landscape << QSize(792, 612);
+}
+
+// The page chosen in the print dialog is the page of the file printed.
+void TestPrint::theChosenPageIsPrinted()
+{
+    QFETCH(QPageSize::PageSizeId, size);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QSize, points);
+    const QByteArray pdf = printedThroughDialog(sheetFrom(SampleGivens, SampleEntries), [&](QPrinter& chosen) {
+        chosen.setPageSize(QPageSize(size));
+        chosen.setPageOrientation(orientation);
+    });
+    static const QRegularExpression box(QStringLiteral(R"(/MediaBox\s*\[\s*0\s+0\s+([\d.]+)\s+([\d.]+)\s*\])"));
+    const QRegularExpressionMatch found = box.match(QString::fromLatin1(pdf));
+    QVERIFY(found.hasMatch());
+    QCOMPARE(QSize(qRound(found.captured(1).toDouble()), qRound(found.captured(2).toDouble())), points);
+}
+
 void TestPrint::documentIsNamedBeforeTheDialog_data()
 {
     QTest::addColumn<bool>("confirmed");
@@ -481,7 +646,7 @@ void TestPrint::documentIsNamedBeforeTheDialog()
         return confirmed;
     });
 
-    QCOMPARE(printer.print(sheetFrom(SampleGivens, SampleEntries)), confirmed);
+    QVERIFY(!printer.print(sheetFrom(SampleGivens, SampleEntries)));
 
     QCOMPARE(asked, 1);
     QCOMPARE(nameWhenAsked, QStringLiteral("Orvanel Sudoku"));

@@ -6,11 +6,14 @@
 
 #include <concepts>
 
+// clang-format 14 breaks a requires expression's braces apart.
+// clang-format off
 template <class Squares>
 concept SquareTexts = requires(const Squares& squares, int n) {
     { squares.text(n) } -> std::convertible_to<QString>;
     { squares.isGiven(n) } -> std::convertible_to<bool>;
 };
+// clang-format on
 
 template <SquareTexts Squares>
 PuzzleSheet snapshot(const Squares& board)

@@ -13,13 +13,13 @@ DialogPrinter::DialogPrinter(QWidget* parent, Confirm confirm)
 {
 }
 
-bool DialogPrinter::print(const PuzzleSheet& sheet)
+PrintFailure DialogPrinter::print(const PuzzleSheet& sheet)
 {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog is built, which takes its file name from it: "Orvanel Sudoku.pdf".
     printer.setDocName(toQString(MainCaption));
     if (!m_confirm(printer, m_parent))
-        return false;
+        return std::nullopt;
     return printPuzzleSheet(printer, sheet);
 }
 

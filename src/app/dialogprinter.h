@@ -21,7 +21,7 @@ public:
 
     // Names the document, lets the player confirm (the print dialog is modal; the game's timers
     // go on meanwhile) and prints one page. A cancelled dialog prints nothing.
-    bool print(const PuzzleSheet& sheet) override;
+    PrintFailure print(const PuzzleSheet& sheet) override;
 
     // The system's print dialog, for one page.
     static bool confirmInPrintDialog(QPrinter& printer, QWidget* parent);

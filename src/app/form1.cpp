@@ -30,6 +30,18 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+QString printFailureMessage(const PrintError& error)
+{
+    if (error.destination.isEmpty())
+        return QStringLiteral("The game could not be printed: %1.").arg(error.reason);
+    return QStringLiteral("The game could not be printed to \"%1\": %2.").arg(error.destination, error.reason);
+}
+
+} // namespace
 
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})
@@ -75,6 +87,7 @@ Form1::Form1(GameServices services)
     const ControlMap controls = controlsByName();
     applyStackingOrder(controls);
     applyTabOrder(controls);
+    endCaptionsAtLines(controls);
     Form_Load();
 }
 
@@ -150,6 +163,21 @@ void Form1::applyTabOrder(const ControlMap& controls)
             chain(name);
         for (int n = 1; n <= stop.count; ++n)
             chain(name + QString::number(n));
+    }
+}
+
+void Form1::endCaptionsAtLines(const ControlMap& controls)
+{
+    // A caption runs on under a separator line that stands inside its label (the loading
+    // notice's label reaches past Line2 into "Numbers left:"): it ends before the line, so that
+    // a wider stand-in face is narrowed rather than drawn over the line and the caption beyond.
+    for (const LineDesign& line : StatusLines) {
+        const QRect drawn = controlNamed(controls, toQString(line.name))->geometry();
+        for (const auto& [name, control] : controls) {
+            auto* label = qobject_cast<HotLabel*>(control);
+            if (label && label->geometry().intersects(drawn) && drawn.left() > label->x())
+                label->endCaptionAt(drawn.left() - label->x());
+        }
     }
 }
 
@@ -254,7 +282,9 @@ void Form1::cmdQuit_Click()
 }
 
 // Printing only reads a copy of the board; a cancelled or failed print leaves the game as it was.
+// A failed one is told as a failed save or load is.
 void Form1::cmdPrint_Click()
 {
-    m_services.printer->print(snapshot(*m_board));
+    if (const PrintFailure failed = m_services.printer->print(snapshot(*m_board)))
+        m_services.tellPlayer(printFailureMessage(*failed));
 }

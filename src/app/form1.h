@@ -10,7 +10,6 @@
 #include "common/solution.h"
 #include "savedgames/filedialogs.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -82,6 +81,7 @@ private:
     static QWidget* controlNamed(const ControlMap& controls, const QString& name);
     void applyStackingOrder(const ControlMap& controls);
     void applyTabOrder(const ControlMap& controls);
+    void endCaptionsAtLines(const ControlMap& controls);
     void Form_Load();
 
     void Form_MouseMove() override;

@@ -6,8 +6,6 @@
 #include "board/board.h"
 #include "controlkit/strings.h"
 
-#include <QPixmap>
-
 HiddenPicture::HiddenPicture(QWidget* form, Board& board)
     : QObject(form)
     , m_board(board)

@@ -4,12 +4,23 @@
 #include "app/shelldesign.h"
 #include "controlkit/strings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// A printer tells Qt only that it failed, never why.
+const QString PrinterErrorReason = QStringLiteral("The printer reported an error");
 
 bool isPrintableDigit(const QString& text)
 {
@@ -31,7 +42,12 @@ bool isBoxLine(int k)
     return k % BoxSide == 0;
 }
 
-void paintGridLines(QPainter& painter, const QRectF& grid, double cell)
+QColor inkOf(QRgb ink, bool grey)
+{
+    return grey ? QColor(qGray(ink), qGray(ink), qGray(ink)) : QColor(ink);
+}
+
+void paintGridLines(QPainter& painter, const QRectF& grid, double cell, const QColor& ink)
 {
     const double heavy = cell * HeavyLineCells;
     const double thin = cell * ThinLineCells;
@@ -41,14 +57,55 @@ void paintGridLines(QPainter& painter, const QRectF& grid, double cell)
         const double overhang = isBoxLine(k) ? heavy / 2 : 0;
         const double x = grid.left() + k * cell;
         const double y = grid.top() + k * cell;
-        painter.fillRect(QRectF(x - width / 2, grid.top() - overhang, width, grid.height() + 2 * overhang), QColor(LineInk));
-        painter.fillRect(QRectF(grid.left() - overhang, y - width / 2, grid.width() + 2 * overhang, width), QColor(LineInk));
+        painter.fillRect(QRectF(x - width / 2, grid.top() - overhang, width, grid.height() + 2 * overhang), ink);
+        painter.fillRect(QRectF(grid.left() - overhang, y - width / 2, grid.width() + 2 * overhang, width), ink);
     }
+}
+
+// The reason for a failed system call, in the words the game's other file messages use.
+QString systemReason(int error)
+{
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+// Qt's printer says neither why it could not open a file nor that it could not finish one (a
+// full disk), and waits for ever on a named pipe nobody reads: the game opens and writes the
+// file itself, and knows what went wrong.
+PrintFailure printToFile(const QPrinter& printer, const PuzzleSheet& sheet)
+{
+    const QString path = printer.outputFileName();
+    const QString destination = QDir::toNativeSeparators(path);
+    // Opened without waiting: a named pipe that nobody reads would hold the game for good.
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return PrintError{destination, systemReason(errno)};
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return PrintError{destination, file.errorString()};
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter(&writer);
+        // Qt's printer turns a page into greys itself where it is set to; this writer does not.
+        paintPuzzleSheet(painter, QRect(0, 0, writer.width(), writer.height()), sheet,
+                         printer.colorMode() == QPrinter::GrayScale);
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return PrintError{destination, file.errorString()};
+    return std::nullopt;
 }
 
 } // namespace
 
-void paintPuzzleSheet(QPainter& painter, const QRect& page, const PuzzleSheet& sheet)
+void paintPuzzleSheet(QPainter& painter, const QRect& page, const PuzzleSheet& sheet, bool grey)
 {
     constexpr double HeadingBlockCells = HeadingCells + HeadingGapCells;
     const double cell = std::min(page.width() * GridShareOfWidth / BoardSide,
@@ -61,12 +118,12 @@ void paintPuzzleSheet(QPainter& painter, const QRect& page, const PuzzleSheet& s
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    painter.setPen(QColor(HeadingInk));
+    painter.setPen(inkOf(HeadingInk, grey));
     painter.setFont(printFont(cell * HeadingTextCells, true));
     painter.drawText(QRectF(page.left(), blockTop, page.width(), cell * HeadingCells), Qt::AlignCenter,
                      toQString(MainCaption));
 
-    paintGridLines(painter, grid, cell);
+    paintGridLines(painter, grid, cell, inkOf(LineInk, grey));
 
     painter.setFont(printFont(cell * DigitTextCells, false));
     for (int n = 1; n <= SquareCount; ++n) {
@@ -74,18 +131,22 @@ void paintPuzzleSheet(QPainter& painter, const QRect& page, const PuzzleSheet& s
         if (!isPrintableDigit(square.text))
             continue;
         const QRectF place(grid.left() + squareColumn(n) * cell, grid.top() + squareRow(n) * cell, cell, cell);
-        painter.setPen(QColor(square.given ? GivenInk : EntryInk));
+        painter.setPen(inkOf(square.given ? GivenInk : EntryInk, grey));
         painter.drawText(place, Qt::AlignCenter, square.text);
     }
     painter.restore();
 }
 
-bool printPuzzleSheet(QPrinter& printer, const PuzzleSheet& sheet)
+PrintFailure printPuzzleSheet(QPrinter& printer, const PuzzleSheet& sheet)
 {
     printer.setDocName(toQString(MainCaption));
+    if (!printer.outputFileName().isEmpty())
+        return printToFile(printer, sheet);
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    paintPuzzleSheet(painter, QRect(0, 0, printer.width(), printer.height()), sheet);
-    return painter.end();
+    if (painter.begin(&printer)) {
+        paintPuzzleSheet(painter, QRect(0, 0, printer.width(), printer.height()), sheet);
+        if (painter.end() && printer.printerState() != QPrinter::Error)
+            return std::nullopt;
+    }
+    return PrintError{printer.printerName(), PrinterErrorReason};
 }

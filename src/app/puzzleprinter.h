@@ -4,10 +4,23 @@
 
 #include "app/puzzlesheet.h"
 
+#include <QString>
+
+#include <optional>
+
+// Why a print did not reach its printer or file, as the player is told it: where it was to go
+// (the output file, or the printer by name; empty where there was neither) and the reason, in
+// the system's words.
+struct PrintError {
+    QString destination;
+    QString reason;
+};
+// Nothing where the page was printed, or the print cancelled.
+using PrintFailure = std::optional<PrintError>;
+
 class PuzzlePrinter {
 public:
     virtual ~PuzzlePrinter() = default;
-    // Prints the sheet on one page. False when nothing was printed: cancelled or failed. Never
-    // throws and never ends the program.
-    virtual bool print(const PuzzleSheet& sheet) = 0;
+    // Prints the sheet on one page. Never throws and never ends the program.
+    virtual PrintFailure print(const PuzzleSheet& sheet) = 0;
 };

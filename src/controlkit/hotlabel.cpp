@@ -1,6 +1,5 @@
 #include "controlkit/hotlabel.h"
 
-#include "controlkit/inputstate.h"
 #include "controlkit/pictures.h"
 #include "controlkit/colors.h"
 #include "controlkit/fonts.h"
@@ -89,7 +88,6 @@ void HotLabel::mouseReleaseEvent(QMouseEvent* event)
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    emit released();
     if (click)
         emit clicked();
 }
@@ -107,8 +105,7 @@ void HotLabel::mouseDoubleClickEvent(QMouseEvent* event)
 void HotLabel::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    emit mouseMoved(buttonState(event->buttons()), shiftState(event->modifiers()),
-                    float(event->position().x()), float(event->position().y()));
+    emit mouseMoved();
 }
 
 void HotLabel::changeEvent(QEvent* event)
@@ -149,13 +146,15 @@ void HotLabel::paintEvent(QPaintEvent* event)
         return;
     const Symbol symbol = missingSymbol(m_fontDesign.family, text());
     const CaptionLook& look = captionLook();
-    if (symbol == Symbol::None && look.drop == 0 && look.font == font() && (isEnabled() || text().isEmpty())) {
+    const QRect captionBox = this->captionBox();
+    if (symbol == Symbol::None && look.drop == 0 && look.font == font() && captionBox == contentsRect()
+        && (isEnabled() || text().isEmpty())) {
         QLabel::paintEvent(event);
         return;
     }
     QPainter painter(this); // the background, where the label has one, is already painted
     painter.setFont(look.font);
-    const QRect box = contentsRect().adjusted(0, look.drop, 0, 0);
+    const QRect box = captionBox.adjusted(0, look.drop, 0, 0);
     const int flags = textFlags();
     // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
     if (!isEnabled())
@@ -169,11 +168,26 @@ const HotLabel::CaptionLook& HotLabel::captionLook() const
     if (m_look.measured && (!fitted || m_look.caption == text()))
         return m_look;
     m_look.caption = text();
-    m_look.font = fitted && !text().isEmpty() ? fittedFont(font(), text(), contentsRect().size(), m_lines, textFlags())
+    m_look.font = fitted && !text().isEmpty() ? fittedFont(font(), text(), captionBox().size(), m_lines, textFlags())
                                               : font();
     m_look.drop = baselineDrop(m_fontDesign.family, m_look.font);
     m_look.measured = true;
     return m_look;
+}
+
+void HotLabel::endCaptionAt(int x)
+{
+    m_captionEnd = x;
+    m_look.measured = false;
+    update();
+}
+
+QRect HotLabel::captionBox() const
+{
+    QRect box = contentsRect();
+    if (m_captionEnd > box.left() && m_captionEnd < box.right())
+        box.setRight(m_captionEnd);
+    return box;
 }
 
 int HotLabel::textFlags() const

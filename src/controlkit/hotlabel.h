@@ -37,12 +37,16 @@ public:
     // The font the caption is drawn in: the label's font, or a narrower one where the caption
     // would not fit in its designed lines.
     QFont drawnFont() const { return captionLook().font; }
+    // A neighbour stands inside the label from column x on (label coordinates): the caption is
+    // laid out, and narrowed where needed, as in a label whose last column is x, which a caption
+    // always keeps clear.
+    void endCaptionAt(int x);
 
 signals:
     void clicked();
     void doubleClicked();
-    void mouseMoved(std::int16_t button, std::int16_t shift, float x, float y);
-    void released();
+    // The handlers of a move read neither the buttons, the modifiers nor the position.
+    void mouseMoved();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -65,12 +69,15 @@ private:
         int drop = 0;
     };
     const CaptionLook& captionLook() const;
+    // Where the caption is laid out: the label's contents, short of a neighbour inside it.
+    QRect captionBox() const;
     int textFlags() const;
     void loadPicture();
 
     bool m_pressed = false;
     FontDesign m_fontDesign;
     int m_lines = 0;
+    int m_captionEnd = 0; // 0: no neighbour inside the label
     // Measured when a caption is first drawn, not when it is set: most labels in a stand-in's
     // font are empty squares, which need not load the face at start.
     mutable CaptionLook m_look;

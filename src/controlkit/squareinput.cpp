@@ -1,6 +1,5 @@
 #include "controlkit/squareinput.h"
 
-#include "controlkit/inputstate.h"
 #include "controlkit/strings.h"
 
 #include <QAccessible>
@@ -79,7 +78,7 @@ void SquareInput::keyReleaseEvent(QKeyEvent* event)
     // A held key repeats its press; its release is reported once, when it really goes up.
     if (event->isAutoRepeat())
         return;
-    emit keyUp(event->key(), shiftState(event->modifiers()));
+    emit keyUp();
 }
 
 void SquareInput::inputMethodEvent(QInputMethodEvent* event)
@@ -96,7 +95,7 @@ void SquareInput::inputMethodEvent(QInputMethodEvent* event)
         QInputMethodEvent entry;
         entry.setCommitString(character);
         QLineEdit::inputMethodEvent(&entry);
-        emit keyUp(Qt::Key_unknown, 0);
+        emit keyUp();
     }
     if (!event->preeditString().isEmpty() || !event->attributes().isEmpty()) {
         QInputMethodEvent composing(event->preeditString(), event->attributes());

@@ -20,7 +20,7 @@ public:
 
 signals:
     void keyPress(std::int16_t keyAscii);
-    void keyUp(int keyCode, std::int16_t shift);
+    void keyUp(); // the keyboard rule reads neither the key nor the modifiers
     void gotFocus();
     void lostFocus();
 

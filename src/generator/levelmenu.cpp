@@ -5,8 +5,6 @@
 #include "controlkit/pictures.h"
 #include "controlkit/strings.h"
 
-#include <QPixmap>
-
 namespace {
 
 using EntryNames = std::array<HotAreaName, Levels.size()>;

@@ -1,9 +1,6 @@
 #include "hover/hoverpictures.h"
 
 #include "controlkit/hotlabel.h"
-#include "controlkit/pictures.h"
-
-#include <QPixmap>
 
 HoverPictures::HoverPictures(QWidget* form)
     : QObject(form)
