@@ -4,14 +4,15 @@
 // spread of draws a grid takes. Goal: a new game well under one frame of work, most of it not
 // in the generator.
 
+#include "offscreenbenchmarks.h"
+
 #include "app/startup.h"
 #include "common/clockseededrandom.h"
+#include "common/solution.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
-#include "common/solution.h"
 #include "generator/solutiongrid.h"
-#include "offscreenbenchmarks.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,10 @@
 // the same size with one picture and 250 labels, shown until its first frame. Reports both times,
 // their ratio and the heap each adds.
 
+#include "offscreenbenchmarks.h"
+
 #include "app/startup.h"
 #include "controlkit/pictures.h"
-#include "offscreenbenchmarks.h"
 
 #include <QEvent>
 #include <QEventLoop>
@@ -12,11 +13,12 @@
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <map>
 #include <memory>
 #include <string>
+
+#include <malloc.h>
 
 namespace {
 
@@ -87,8 +89,14 @@ void buildAndPaint(benchmark::State& state, Build build)
     state.counters["heap_bytes"] = heapAdded(build);
 }
 
-void BM_GameWindow(benchmark::State& state) { buildAndPaint(state, buildGame); }
-void BM_PlainWindow(benchmark::State& state) { buildAndPaint(state, buildReference); }
+void BM_GameWindow(benchmark::State& state)
+{
+    buildAndPaint(state, buildGame);
+}
+void BM_PlainWindow(benchmark::State& state)
+{
+    buildAndPaint(state, buildReference);
+}
 
 BENCHMARK(BM_GameWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWindow)->Unit(benchmark::kMillisecond);

@@ -1,10 +1,10 @@
 #pragma once
 // What the player can see of the squares and the focus, read without touching the window.
 
-#include "controlkit/hotlabel.h"
-#include "controlkit/squareinput.h"
 #include "board/board.h"
 #include "board/boarddesign.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/squareinput.h"
 
 #include <QApplication>
 #include <QList>

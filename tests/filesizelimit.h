@@ -32,7 +32,7 @@ public:
     bool held() const { return m_held; }
 
 private:
-    rlimit m_before {};
+    rlimit m_before{};
     void (*m_signal)(int) = SIG_DFL;
     bool m_held = false;
 };

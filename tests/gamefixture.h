@@ -13,11 +13,11 @@
 
 #include "app/form1.h"
 #include "app/startup.h"
-#include "controlkit/hotlabel.h"
-#include "controlkit/twips.h"
 #include "board/board.h"
 #include "common/clockseededrandom.h"
 #include "common/randomsource.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/twips.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -190,10 +190,10 @@ struct GameFixture {
     // taken from the game's own table).
     QStringList shownPictures() const
     {
-        static const QStringList pictures{
-            "Image1", "Image2", "Image3", "Image4", "imgHint", "imgVeryEasy", "imgEasy", "imgMedium",
-            "imgHard", "imgVeryHard", "imgEtt", "imgTva", "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju",
-            "imgAtta", "imgNio", "imgBlank", "imgLoad", "imgSave", "imgPrint", "imgQuit"};
+        static const QStringList pictures{"Image1",  "Image2",    "Image3",  "Image4",      "imgHint",  "imgVeryEasy",
+                                          "imgEasy", "imgMedium", "imgHard", "imgVeryHard", "imgEtt",   "imgTva",
+                                          "imgTre",  "imgFyra",   "imgFem",  "imgSex",      "imgSju",   "imgAtta",
+                                          "imgNio",  "imgBlank",  "imgLoad", "imgSave",     "imgPrint", "imgQuit"};
         QStringList shown;
         for (const QString& name : pictures) {
             if (control(name)->isVisible())

@@ -22,6 +22,8 @@ inline KeySteps stroke(Qt::Key key, const char* text, Qt::KeyboardModifiers modi
 // A key pressed and released while a modifier key is held.
 inline KeySteps withModifier(Qt::Key modifierKey, Qt::KeyboardModifier modifier, Qt::Key key, const char* text)
 {
-    return {{true, modifierKey, ""}, {true, key, text, modifier}, {false, key, text, modifier},
+    return {{true, modifierKey, ""},
+            {true, key, text, modifier},
+            {false, key, text, modifier},
             {false, modifierKey, "", modifier}};
 }

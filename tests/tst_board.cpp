@@ -47,46 +47,77 @@ QList<Keystroke> keystrokes()
         {"punctuation", stroke(Qt::Key_Period, "."), "", {".", "", 2}, {".", "", 3}},
         {"character above 127", stroke(Qt::Key_Eacute, "\u00e9"), "", {"\u00e9", "", 2}, {"\u00e9", "", 3}},
         {"character with a negative code", stroke(Qt::Key_A, "\uff21"), "", {"\uff21", "", 2}, {"\uff21", "", 3}},
-        {"capital typed with Shift", withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_A, "A"), "",
-         {"A", "", 2}, {"A", "", 3}},
+        {"capital typed with Shift",
+         withModifier(Qt::Key_Shift, Qt::ShiftModifier, Qt::Key_A, "A"),
+         "",
+         {"A", "", 2},
+         {"A", "", 3}},
         {"Backspace", stroke(Qt::Key_Backspace, "\b"), "", {"", "", 0}, {"", "", 1}},
         {"Enter", stroke(Qt::Key_Return, "\r"), "", {"", "", 0}, {"", "", 1}},
         {"Esc", stroke(Qt::Key_Escape, "\x1b"), "", {"", "", 0}, {"", "", 1}},
-        {"Ctrl+V", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"), Pasted,
-         {Pasted, "", 2}, {Pasted, "", 3}},
-        {"Ctrl+V, nothing to paste", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"), "",
-         {"", "", 0}, {"", "", 1}},
-        {"Ctrl+A", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_A, "\x01"), "",
-         {"", "", 0}, {"", "", 1}},
+        {"Ctrl+V",
+         withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"),
+         Pasted,
+         {Pasted, "", 2},
+         {Pasted, "", 3}},
+        {"Ctrl+V, nothing to paste",
+         withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_V, "\x16"),
+         "",
+         {"", "", 0},
+         {"", "", 1}},
+        {"Ctrl+A", withModifier(Qt::Key_Control, Qt::ControlModifier, Qt::Key_A, "\x01"), "", {"", "", 0}, {"", "", 1}},
         {"letter held: auto-repeat",
-         {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true},
+         {{Down, Qt::Key_A, Letter},
+          {Down, Qt::Key_A, Letter, {}, true},
+          {Down, Qt::Key_A, Letter, {}, true},
           {Up, Qt::Key_A, Letter}},
-         "", {Letter, "", 6}, {Letter, "", 7}},
+         "",
+         {Letter, "", 6},
+         {Letter, "", 7}},
         {"digit held: auto-repeat",
-         {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
+         {{Down, Qt::Key_5, "5"},
+          {Down, Qt::Key_5, "5", {}, true},
+          {Down, Qt::Key_5, "5", {}, true},
           {Up, Qt::Key_5, "5"}},
-         "", {"5", "5", 5}, {"5", "5", 6}},
+         "",
+         {"5", "5", 5},
+         {"5", "5", 6}},
         // X sends a release before every repeated press; only the last release is the key's own.
         {"letter held: X auto-repeat",
-         {{Down, Qt::Key_A, Letter}, {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true},
-          {Up, Qt::Key_A, Letter, {}, true}, {Down, Qt::Key_A, Letter, {}, true}, {Up, Qt::Key_A, Letter}},
-         "", {Letter, "", 6}, {Letter, "", 7}},
+         {{Down, Qt::Key_A, Letter},
+          {Up, Qt::Key_A, Letter, {}, true},
+          {Down, Qt::Key_A, Letter, {}, true},
+          {Up, Qt::Key_A, Letter, {}, true},
+          {Down, Qt::Key_A, Letter, {}, true},
+          {Up, Qt::Key_A, Letter}},
+         "",
+         {Letter, "", 6},
+         {Letter, "", 7}},
         {"digit held: X auto-repeat",
-         {{Down, Qt::Key_5, "5"}, {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true},
-          {Up, Qt::Key_5, "5", {}, true}, {Down, Qt::Key_5, "5", {}, true}, {Up, Qt::Key_5, "5"}},
-         "", {"5", "5", 5}, {"5", "5", 6}},
+         {{Down, Qt::Key_5, "5"},
+          {Up, Qt::Key_5, "5", {}, true},
+          {Down, Qt::Key_5, "5", {}, true},
+          {Up, Qt::Key_5, "5", {}, true},
+          {Down, Qt::Key_5, "5", {}, true},
+          {Up, Qt::Key_5, "5"}},
+         "",
+         {"5", "5", 5},
+         {"5", "5", 6}},
         {"letter held, digit pressed",
          {{Down, Qt::Key_A, Letter}, {Down, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}},
-         "", {"5", "5", 3}, {"5", "5", 4}},
+         "",
+         {"5", "5", 3},
+         {"5", "5", 4}},
         {"digit held, letter pressed",
          {{Down, Qt::Key_5, "5"}, {Down, Qt::Key_A, Letter}, {Up, Qt::Key_5, "5"}, {Up, Qt::Key_A, Letter}},
-         "", {Letter, "", 4}, {Letter, "", 5}},
+         "",
+         {Letter, "", 4},
+         {Letter, "", 5}},
         // The caret stands after the text, so Delete finds nothing to remove.
         {"Delete", stroke(Qt::Key_Delete, "\x7f"), "", {"", "", 0}, {"4", "4", 0}},
         {"arrow", stroke(Qt::Key_Left, ""), "", {"", "", 0}, {"4", "4", 0}},
         {"Shift+Insert", shiftInsert, Pasted, {Pasted, Pasted, 1}, {"4123", "4123", 1}},
-        {"Alt+letter", withModifier(Qt::Key_Alt, Qt::AltModifier, Qt::Key_A, Letter), "",
-         {"", "", 0}, {"4", "4", 0}},
+        {"Alt+letter", withModifier(Qt::Key_Alt, Qt::AltModifier, Qt::Key_A, Letter), "", {"", "", 0}, {"4", "4", 0}},
         {"Tab", stroke(Qt::Key_Tab, "\t"), "", {"", "", 0}, {"4", "4", 0}, 1},
         {"Shift+Tab", shiftTab, "", {"", "", 0}, {"4", "4", 0}, -1},
     };
@@ -246,7 +277,8 @@ void TestBoard::composedCharacter_data()
     const QString five = QStringLiteral("5");
     // Dead key and letter; the letter's release follows, as with a compose table.
     QTest::newRow("letter, filled square") << e << QString() << true << Filled << QString() << QStringList{"233"} << 3;
-    QTest::newRow("letter, empty square") << e << QString() << true << QString() << QString() << QStringList{"233"} << 2;
+    QTest::newRow("letter, empty square")
+        << e << QString() << true << QString() << QString() << QStringList{"233"} << 2;
     // An input method may hand a character over with no key release at all.
     QTest::newRow("letter, no release") << e << QString() << false << Filled << QString() << QStringList{"233"} << 3;
     QTest::newRow("dead key and blank") << QStringLiteral("'") << QString() << true << Filled << QString()
@@ -254,9 +286,8 @@ void TestBoard::composedCharacter_data()
     QTest::newRow("digit") << five << QString() << true << Filled << five << QStringList{"53"} << 2;
     QTest::newRow("digit, no release") << five << QString() << false << QString() << five << QStringList{"53"} << 1;
     // A bold nine from the mathematical letters is no digit; its code is its leading surrogate.
-    QTest::newRow("character beyond U+FFFF")
-        << QStringLiteral("\U0001D7D7") << QString() << false << Filled << QString()
-        << QStringList{QString::number(std::int16_t(0xD835))} << 3;
+    QTest::newRow("character beyond U+FFFF") << QStringLiteral("\U0001D7D7") << QString() << false << Filled
+                                             << QString() << QStringList{QString::number(std::int16_t(0xD835))} << 3;
     // Each character a keystroke of its own: the last one decides.
     QTest::newRow("two characters, digit last")
         << (e + five) << QString() << false << Filled << five << QStringList{"233", "53"} << 4;
@@ -481,11 +512,12 @@ void TestBoard::counterCountsOnlyEmptyTexts_data()
 
     QTest::newRow("one blank") << SquareTexts{{12, QStringLiteral(" ")}} << QStringLiteral("80");
     QTest::newRow("several characters") << SquareTexts{{12, QStringLiteral("12")}} << QStringLiteral("80");
-    QTest::newRow("digit, blank, word")
-        << SquareTexts{{1, QStringLiteral("5")}, {2, QStringLiteral(" ")}, {81, QStringLiteral("abc")}}
-        << QStringLiteral("78");
-    QTest::newRow("filled, then emptied") << SquareTexts{{12, QStringLiteral("5")}, {12, QString()}}
-                                          << QStringLiteral("81");
+    QTest::newRow("digit, blank, word") << SquareTexts{{1, QStringLiteral("5")},
+                                                       {2, QStringLiteral(" ")},
+                                                       {81, QStringLiteral("abc")}}
+                                        << QStringLiteral("78");
+    QTest::newRow("filled, then emptied")
+        << SquareTexts{{12, QStringLiteral("5")}, {12, QString()}} << QStringLiteral("81");
     QTest::newRow("every square") << full << QStringLiteral("0");
     QTest::newRow("every square, then one emptied") << fullButOne << QStringLiteral("1");
 }

@@ -79,9 +79,12 @@ void TestBoardMatch::outcome_data()
 
     const QString grid = QString::fromLatin1(Grid.data(), Grid.size());
     const QString swapped = QString::fromLatin1(SwappedGrid.data(), SwappedGrid.size());
-    auto with = [](std::string_view squares, int n, char c) { return QString::fromStdString(withSquare(squares, n, c)); };
+    auto with = [](std::string_view squares, int n, char c) {
+        return QString::fromStdString(withSquare(squares, n, c));
+    };
     auto swappedSquares = [](int a, int b) {
-        return QString::fromStdString(withSquare(withSquare(Grid, a, Grid[std::size_t(b - 1)]), b, Grid[std::size_t(a - 1)]));
+        return QString::fromStdString(
+            withSquare(withSquare(Grid, a, Grid[std::size_t(b - 1)]), b, Grid[std::size_t(a - 1)]));
     };
     const QList<int> clues = KeptBySwap;
 
@@ -91,11 +94,14 @@ void TestBoardMatch::outcome_data()
     QTest::newRow("middle square empty") << with(Grid, 41, '.') << clues << grid << BoardMatch::NotANumber;
     QTest::newRow("last square empty") << with(Grid, 81, '.') << clues << grid << BoardMatch::NotANumber;
     QTest::newRow("a difference early, an empty square later")
-        << QString::fromStdString(withSquare(withSquare(Grid, 1, '9'), 80, '.')) << clues << grid << BoardMatch::NotANumber;
+        << QString::fromStdString(withSquare(withSquare(Grid, 1, '9'), 80, '.')) << clues << grid
+        << BoardMatch::NotANumber;
     QTest::newRow("a letter after a difference")
-        << QString::fromStdString(withSquare(withSquare(Grid, 2, '3'), 81, 'x')) << clues << grid << BoardMatch::NotANumber;
+        << QString::fromStdString(withSquare(withSquare(Grid, 2, '3'), 81, 'x')) << clues << grid
+        << BoardMatch::NotANumber;
     QTest::newRow("one wrong digit") << with(Grid, 41, '4') << clues << grid << BoardMatch::Incorrect;
-    QTest::newRow("one wrong digit in the last square") << with(Grid, 81, '1') << clues << grid << BoardMatch::Incorrect;
+    QTest::newRow("one wrong digit in the last square")
+        << with(Grid, 81, '1') << clues << grid << BoardMatch::Incorrect;
     QTest::newRow("a zero") << with(Grid, 41, '0') << QList<int>{} << grid << BoardMatch::Incorrect;
 
     // A puzzle may have more than one solution.
@@ -105,8 +111,7 @@ void TestBoardMatch::outcome_data()
         QTest::addRow("another valid grid changing given square %d", n)
             << swapped << (QList<int>(clues) << n) << grid << BoardMatch::Incorrect;
     }
-    QTest::newRow("another grid breaking a row")
-        << with(SwappedGrid, 9, '1') << clues << grid << BoardMatch::Incorrect;
+    QTest::newRow("another grid breaking a row") << with(SwappedGrid, 9, '1') << clues << grid << BoardMatch::Incorrect;
     // Two player squares that share a row and a box swapped: every row and box still holds
     // 1 to 9, only their two columns repeat a digit; and the same down a column.
     QTest::newRow("two squares of a row and a box swapped: only columns broken")

@@ -194,7 +194,9 @@ void TestCaptions::captionKeepsToItsLabel()
     const QImage shown = glyphshape::paintOn(*label, Ground);
     const QFontInfo drawn(label->drawnFont());
     const QString seen = QStringLiteral("in %1 %2 %3px: %4 lines")
-                             .arg(drawn.family(), drawn.styleName()).arg(drawn.pixelSize()).arg(inkedLines(shown, text));
+                             .arg(drawn.family(), drawn.styleName())
+                             .arg(drawn.pixelSize())
+                             .arg(inkedLines(shown, text));
 
     QVERIFY2(inkedLines(shown, text) >= 1, qPrintable(seen));
     QVERIFY2(inkedLines(shown, text) <= lines, qPrintable(seen));
@@ -205,8 +207,11 @@ void TestCaptions::captionKeepsToItsLabel()
         QVERIFY2(!columnInked(shown, 0, text), qPrintable(seen));
     // Nor into what the window shows beside it: a line or another caption within its place.
     const std::optional<Overprint> over = overprint(*label, shown, text);
-    QVERIFY2(!over, qPrintable(seen + (over ? QStringLiteral(", over %1 at %2,%3").arg(over->neighbour).arg(over->at.x()).arg(over->at.y())
-                                            : QString())));
+    QVERIFY2(!over,
+             qPrintable(
+                 seen
+                 + (over ? QStringLiteral(", over %1 at %2,%3").arg(over->neighbour).arg(over->at.x()).arg(over->at.y())
+                         : QString())));
     // All of the caption is there.
     const double inFull = inkOf(drawnInFull(*label, text), text);
     QVERIFY2(inkOf(shown, text) >= 0.98 * inFull,

@@ -10,12 +10,12 @@
 #include "checking/autocheck.h"
 #include "checking/checking.h"
 #include "checking/checkingdesign.h"
+#include "controlkit/colors.h"
 #include "controlkit/pictures.h"
 #include "controlkit/squareinput.h"
+#include "controlkit/strings.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
-#include "controlkit/colors.h"
-#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -29,12 +29,18 @@ namespace {
 // The puzzle of every test: Grid, with these clues given; they hold neither 1 nor 2, so the
 // swapped grid keeps them.
 const QList<int> Clues{3, 5, 13, 24, 31, 39, 41, 45, 57, 66, 71, 81};
-constexpr int LastSquare = 80;   // a player square left for last
-constexpr int OtherSquare = 23;  // another player square
-constexpr int SwapChanged = 1;   // a player square the swap changes
+constexpr int LastSquare = 80;  // a player square left for last
+constexpr int OtherSquare = 23; // another player square
+constexpr int SwapChanged = 1;  // a player square the swap changes
 
-char gridDigit(std::string_view grid, int n) { return grid[std::size_t(n - 1)]; }
-QString digitText(std::string_view grid, int n) { return QString(QLatin1Char(gridDigit(grid, n))); }
+char gridDigit(std::string_view grid, int n)
+{
+    return grid[std::size_t(n - 1)];
+}
+QString digitText(std::string_view grid, int n)
+{
+    return QString(QLatin1Char(gridDigit(grid, n)));
+}
 
 const QString CheckKey = QStringLiteral("cmdCheck");
 const QString HintKey = QStringLiteral("cmdHint");
@@ -48,7 +54,10 @@ QString stoppedClock(const QString& time)
     return QStringLiteral("%1, standing, pause key disabled II in Arial Black").arg(time);
 }
 
-QPoint centreOf(const Twips& place) { return place.toPixelRect().center(); }
+QPoint centreOf(const Twips& place)
+{
+    return place.toPixelRect().center();
+}
 
 struct CheckingGame {
     std::shared_ptr<ScriptedRandom> random = std::make_shared<ScriptedRandom>();
@@ -105,7 +114,8 @@ struct CheckingGame {
     {
         const HotLabel* key = clock().pauseKey();
         return QStringLiteral("%1, %2, pause key %3 %4 in %5")
-            .arg(clock().timeLabel()->text(), clock().isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
+            .arg(clock().timeLabel()->text(),
+                 clock().isRunning() ? QStringLiteral("running") : QStringLiteral("standing"),
                  key->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"), key->text(),
                  key->fontName());
     }
@@ -134,10 +144,19 @@ struct CheckingGame {
     }
 };
 
-QWidget* closeHover(const QWidget* window) { return window->findChild<QWidget*>(QStringLiteral("imgClose")); }
-QWidget* closeKey(const QWidget* window) { return window->findChild<QWidget*>(QStringLiteral("lblClose")); }
+QWidget* closeHover(const QWidget* window)
+{
+    return window->findChild<QWidget*>(QStringLiteral("imgClose"));
+}
+QWidget* closeKey(const QWidget* window)
+{
+    return window->findChild<QWidget*>(QStringLiteral("lblClose"));
+}
 
-void moveIn(QWidget* window, QPoint p) { QTest::mouseMove(window->windowHandle(), p); }
+void moveIn(QWidget* window, QPoint p)
+{
+    QTest::mouseMove(window->windowHandle(), p);
+}
 
 // The window's margins to the screen's free area are equal on both sides, to the pixel.
 bool centredOnScreen(const QWidget* window)
@@ -383,8 +402,10 @@ void TestChecking::builtFromTheirDesign_data()
     QTest::addColumn<bool>("correctBoard");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("correct") << true << "frmCon" << "Your solution is correct!";
-    QTest::newRow("incorrect") << false << "frmSorry" << "Your solution is incorrect!";
+    QTest::newRow("correct") << true << "frmCon"
+                             << "Your solution is correct!";
+    QTest::newRow("incorrect") << false << "frmSorry"
+                               << "Your solution is incorrect!";
 }
 
 void TestChecking::builtFromTheirDesign()
@@ -578,8 +599,7 @@ void TestChecking::backgroundClicksDoNothing()
     ResultWindow* w = g.incorrect();
     const QPoint place = w->pos();
     const QRect key = ResultCloseKeyPlace.toPixelRect();
-    for (const QPoint p : {QPoint(5, 5), QPoint(235, 60), QPoint(key.left() - 1, key.center().y()),
-                           QPoint(465, 196)}) {
+    for (const QPoint p : {QPoint(5, 5), QPoint(235, 60), QPoint(key.left() - 1, key.center().y()), QPoint(465, 196)}) {
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, p);
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, p);
     }
@@ -674,7 +694,7 @@ void TestChecking::autoCheckReportsTheLastWrite()
 
 void TestChecking::autoCheckStaysQuiet_data()
 {
-    QTest::addColumn<QString>("last"); // what stands in the last square at the end
+    QTest::addColumn<QString>("last");  // what stands in the last square at the end
     QTest::addColumn<bool>("heldDown"); // a typed key still down, or a text pasted
     QTest::newRow("a wrong digit") << "1" << false;
     QTest::newRow("a letter held down") << "x" << true;
@@ -783,8 +803,8 @@ void TestChecking::hintBeforeAGame()
 
 void TestChecking::hintRevealsAnEmptySquare_data()
 {
-    QTest::addColumn<QList<int>>("draws");    // the squares drawn, in order
-    QTest::addColumn<QString>("openText");    // what stands in the last drawn square first
+    QTest::addColumn<QList<int>>("draws"); // the squares drawn, in order
+    QTest::addColumn<QString>("openText"); // what stands in the last drawn square first
     QTest::addColumn<int>("counterChange");
     // Squares 3 (a clue) and 23 (filled by the player) count as filled.
     QTest::newRow("first draw empty") << QList<int>{LastSquare} << "" << -1;
@@ -1019,7 +1039,8 @@ void TestChecking::resetEmptiesThePlayerSquares()
     for (int n = 1; n <= SquareCount; ++n) {
         const bool given = Clues.contains(n) || n == LastSquare;
         empty += !given;
-        expected << QStringLiteral("%1:").arg(n) + (given ? digitText(Grid, n) + QLatin1String("gG") : QStringLiteral("pP"));
+        expected << QStringLiteral("%1:").arg(n)
+                        + (given ? digitText(Grid, n) + QLatin1String("gG") : QStringLiteral("pP"));
     }
     QCOMPARE(g.squares(), expected);
     QCOMPARE(g.counter(), QString::number(empty));

@@ -6,8 +6,8 @@
 #include "board/boarddesign.h"
 #include "board/clock.h"
 #include "controlkit/fonts.h"
-#include "generator/levelmenu.h"
 #include "controlkit/strings.h"
+#include "generator/levelmenu.h"
 
 #include <QFontDatabase>
 #include <QScopeGuard>
@@ -61,8 +61,8 @@ private:
     {
         const HotLabel* key = clock().pauseKey();
         return QStringLiteral("ticking: %1, key: %2, %3 in %4")
-            .arg(clock().timer()->isActive() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled",
-                 key->text(), key->fontName());
+            .arg(clock().timer()->isActive() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled", key->text(),
+                 key->fontName());
     }
 
     void clickPauseKey() const { m_game->clickOn(QStringLiteral("lblPlay")); }
@@ -193,13 +193,20 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("family");
         QTest::addColumn<bool>("resumes");
-        QTest::newRow("II in Arial Black pauses") << "II" << "Arial Black" << false;
-        QTest::newRow("4 in Webdings resumes") << "4" << "Webdings" << true;
-        QTest::newRow("4 in Arial Black resumes") << "4" << "Arial Black" << true;
-        QTest::newRow("II in Webdings pauses") << "II" << "Webdings" << false;
-        QTest::newRow("leading blank is no 4") << " 4" << "Webdings" << false;
-        QTest::newRow("trailing blank is no 4") << "4 " << "Webdings" << false;
-        QTest::newRow("44 is no 4") << "44" << "Webdings" << false;
+        QTest::newRow("II in Arial Black pauses") << "II"
+                                                  << "Arial Black" << false;
+        QTest::newRow("4 in Webdings resumes") << "4"
+                                               << "Webdings" << true;
+        QTest::newRow("4 in Arial Black resumes") << "4"
+                                                  << "Arial Black" << true;
+        QTest::newRow("II in Webdings pauses") << "II"
+                                               << "Webdings" << false;
+        QTest::newRow("leading blank is no 4") << " 4"
+                                               << "Webdings" << false;
+        QTest::newRow("trailing blank is no 4") << "4 "
+                                                << "Webdings" << false;
+        QTest::newRow("44 is no 4") << "44"
+                                    << "Webdings" << false;
     }
 
     void pauseKeyReadsOnlyItsCaption()

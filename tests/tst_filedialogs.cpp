@@ -130,7 +130,8 @@ private:
             return listed;
         const QModelIndex folder = model->index(dialog.directory().absolutePath());
         for (int row = 0; row < model->rowCount(folder); ++row)
-            listed.insert(model->index(row, 0, folder).data().toString(), model->index(row, 2, folder).data().toString());
+            listed.insert(model->index(row, 0, folder).data().toString(),
+                          model->index(row, 2, folder).data().toString());
         return listed;
     }
 
@@ -208,7 +209,8 @@ private slots:
         QtFileDialogs dialogs(&m_window);
         DialogPlayer player(m_files, std::nullopt);
         QVERIFY(!m_pipe->waitedOn([&] { dialogs.ShowOpen(); }));
-        const QMimeType byContent = QMimeDatabase().mimeTypeForFile(path(QStringLiteral("game")), QMimeDatabase::MatchContent);
+        const QMimeType byContent =
+            QMimeDatabase().mimeTypeForFile(path(QStringLiteral("game")), QMimeDatabase::MatchContent);
         QCOMPARE(byContent.name(), QStringLiteral("application/pdf"));
         QVERIFY(!player.seen.gaveUp);
         QVERIFY(!player.seen.listed.value(QStringLiteral("game")).isEmpty());
@@ -260,14 +262,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("type");
         const QMimeDatabase types;
-        QTest::newRow("a folder") << "." << "Folder";
-        QTest::newRow("a name ending .txt") << "notes.txt"
-                                            << types.mimeTypeForName(QStringLiteral("text/plain")).comment();
+        QTest::newRow("a folder") << "."
+                                  << "Folder";
+        QTest::newRow("a name ending .txt")
+            << "notes.txt" << types.mimeTypeForName(QStringLiteral("text/plain")).comment();
         QTest::newRow("a PDF without the name of one")
             << "game" << types.mimeTypeForName(QStringLiteral("application/octet-stream")).comment();
-        QTest::newRow("a named pipe") << "pipe" << "Unknown";
-        QTest::newRow("a device") << "/dev/zero" << "Unknown";
-        QTest::newRow("the root") << "/" << "Drive";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "Unknown";
+        QTest::newRow("a device") << "/dev/zero"
+                                  << "Unknown";
+        QTest::newRow("the root") << "/"
+                                  << "Drive";
     }
 
     void fileTypesComeFromNamesOnly()

@@ -22,7 +22,8 @@ namespace {
 
 QImage pictureFile(const char* name)
 {
-    return QImage(QStringLiteral(PICTURES_DIR "/%1.png").arg(QString::fromLatin1(name))).convertToFormat(QImage::Format_RGB32);
+    return QImage(QStringLiteral(PICTURES_DIR "/%1.png").arg(QString::fromLatin1(name)))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage shownFrame(const QWidget& window)
@@ -65,7 +66,8 @@ Comparison compare(const QImage& frame, const QImage& picture, const QRegion& sk
                 continue;
             if (result.differing++ == 0)
                 result.firstDifference = QStringLiteral("at %1,%2: %3 instead of %4")
-                                             .arg(x).arg(y)
+                                             .arg(x)
+                                             .arg(y)
                                              .arg(QColor(frame.pixel(x, y)).name(), QColor(picture.pixel(x, y)).name());
         }
     }
@@ -215,9 +217,12 @@ void TestFirstFrame::windowShowsItsPicture()
 
     const Comparison result = compare(frame, expected, drawnOver(*window));
     // Most of the window is bare picture; a comparison of a few points proves nothing.
-    QVERIFY2(result.compared > expected.width() * expected.height() / 9 * 3 / 4, qPrintable(QString::number(result.compared)));
+    QVERIFY2(result.compared > expected.width() * expected.height() / 9 * 3 / 4,
+             qPrintable(QString::number(result.compared)));
     QVERIFY2(result.differing == 0, qPrintable(QStringLiteral("%1 of %2 points differ, first %3")
-                                                   .arg(result.differing).arg(result.compared).arg(result.firstDifference)));
+                                                   .arg(result.differing)
+                                                   .arg(result.compared)
+                                                   .arg(result.firstDifference)));
 }
 
 // The window's input boxes are built once its first frame is shown: a key or click that came

@@ -2,10 +2,10 @@
 
 #include "gamefixture.h"
 
-#include "controlkit/strings.h"
-#include "controlkit/twips.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"
+#include "controlkit/strings.h"
+#include "controlkit/twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -109,34 +109,68 @@ StartRow squareLabelRow(int n, std::string& name)
 {
     const int r = (n - 1) / 9, c = (n - 1) % 9;
     name = "lbl" + std::to_string(n);
-    return {name.c_str(), {1590 + 630 * c, 1590 + 630 * r, c % 3 == 2 ? 600 : 615, r % 3 == 2 ? 600 : 615}, true, true, ""};
+    return {
+        name.c_str(), {1590 + 630 * c, 1590 + 630 * r, c % 3 == 2 ? 600 : 615, r % 3 == 2 ? 600 : 615}, true, true, ""};
 }
 
 StartRow squareInputRow(int n, std::string& name)
 {
     const int r = (n - 1) / 9, c = (n - 1) % 9;
     name = "Ruta" + std::to_string(n);
-    return {name.c_str(), {13560 + 600 * c + 120 * (c / 3), 240 + 600 * r + 120 * (r / 3), 615, 615}, true, false, nullptr};
+    return {
+        name.c_str(), {13560 + 600 * c + 120 * (c / 3), 240 + 600 * r + 120 * (r / 3), 615, 615}, true, false, nullptr};
 }
 
 // Where two controls overlap, the first lies in front.
 const std::pair<const char*, const char*> FrontOf[] = {
-    {"lblAbout", "lblHandle"}, {"lblMinimize", "lblHandle"}, {"lblClose", "lblHandle"},
-    {"lblMinimize", "lblAbout"}, {"lblMinimize", "lblClose"},
-    {"cmdPrint", "imgPrint"}, {"cmdQuit", "imgQuit"}, {"lblNewGame", "Image1"},
-    {"cmdReset", "Image2"}, {"cmdCheck", "Image3"}, {"cmdSolution", "Image4"}, {"cmdHint", "imgHint"},
-    {"cmdLoad", "imgLoad"}, {"cmdSave", "imgSave"},
-    {"cmd2", "cmd1"}, {"cmd1", "imgTva"}, {"cmd9", "imgNio"}, {"cmdNothing", "imgBlank"},
-    {"lblEasy", "lblVeryEasy"}, {"lblMedium", "lblEasy"}, {"lblVeryHard", "lblHard"},
-    {"lblVeryEasy", "imgEasy"}, {"lblMedium", "imgEasy"}, {"lblVeryHard", "imgHard"},
-    {"imgMedium", "lblEasy"}, {"imgVeryHard", "lblHard"},
-    {"lblVeryEasy", "cmdHint"}, {"imgVeryEasy", "cmdHint"}, {"lblEasy", "imgHint"}, {"imgEasy", "imgHint"},
-    {"lblVeryEasy", "imgVeryEasy"}, {"lblEasy", "imgEasy"}, {"lblMedium", "imgMedium"},
-    {"lblHard", "imgHard"}, {"lblVeryHard", "imgVeryHard"},
-    {"lblLeft", "lblLoading"}, {"lblNumbersLeft", "lblLeft"}, {"lblLevel", "lblvl"}, {"lblPlay", "lblTime"},
-    {"Label3", "Label1"}, {"Label3", "lblSvårighetsgrad"}, {"Label1", "lblSvårighetsgrad"},
-    {"Shape1", "cmdHint"}, {"Shape1", "imgHint"}, {"lblVeryEasy", "Shape1"}, {"imgVeryHard", "Shape1"},
-    {"imgBrisko", "lbl41"}, {"imgBrisko", "lbl23"},
+    {"lblAbout", "lblHandle"},
+    {"lblMinimize", "lblHandle"},
+    {"lblClose", "lblHandle"},
+    {"lblMinimize", "lblAbout"},
+    {"lblMinimize", "lblClose"},
+    {"cmdPrint", "imgPrint"},
+    {"cmdQuit", "imgQuit"},
+    {"lblNewGame", "Image1"},
+    {"cmdReset", "Image2"},
+    {"cmdCheck", "Image3"},
+    {"cmdSolution", "Image4"},
+    {"cmdHint", "imgHint"},
+    {"cmdLoad", "imgLoad"},
+    {"cmdSave", "imgSave"},
+    {"cmd2", "cmd1"},
+    {"cmd1", "imgTva"},
+    {"cmd9", "imgNio"},
+    {"cmdNothing", "imgBlank"},
+    {"lblEasy", "lblVeryEasy"},
+    {"lblMedium", "lblEasy"},
+    {"lblVeryHard", "lblHard"},
+    {"lblVeryEasy", "imgEasy"},
+    {"lblMedium", "imgEasy"},
+    {"lblVeryHard", "imgHard"},
+    {"imgMedium", "lblEasy"},
+    {"imgVeryHard", "lblHard"},
+    {"lblVeryEasy", "cmdHint"},
+    {"imgVeryEasy", "cmdHint"},
+    {"lblEasy", "imgHint"},
+    {"imgEasy", "imgHint"},
+    {"lblVeryEasy", "imgVeryEasy"},
+    {"lblEasy", "imgEasy"},
+    {"lblMedium", "imgMedium"},
+    {"lblHard", "imgHard"},
+    {"lblVeryHard", "imgVeryHard"},
+    {"lblLeft", "lblLoading"},
+    {"lblNumbersLeft", "lblLeft"},
+    {"lblLevel", "lblvl"},
+    {"lblPlay", "lblTime"},
+    {"Label3", "Label1"},
+    {"Label3", "lblSvårighetsgrad"},
+    {"Label1", "lblSvårighetsgrad"},
+    {"Shape1", "cmdHint"},
+    {"Shape1", "imgHint"},
+    {"lblVeryEasy", "Shape1"},
+    {"imgVeryHard", "Shape1"},
+    {"imgBrisko", "lbl41"},
+    {"imgBrisko", "lbl23"},
 };
 
 } // namespace
@@ -185,8 +219,8 @@ void TestForm1::startState_data()
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QString>("caption");
     auto add = [](const StartRow& row) {
-        QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.place.toPixelRect() << row.shown
-                                << row.enabled << (row.caption ? QString::fromUtf8(row.caption) : QString());
+        QTest::newRow(row.name) << QString::fromUtf8(row.name) << row.place.toPixelRect() << row.shown << row.enabled
+                                << (row.caption ? QString::fromUtf8(row.caption) : QString());
     };
     for (const StartRow& row : StartState)
         add(row);

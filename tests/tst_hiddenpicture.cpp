@@ -132,9 +132,8 @@ void TestHiddenPicture::triggerTypedTwice()
     play(game, HiddenPictureWord.left(5));
     game.keyEvent(true, Qt::Key_Q, QStringLiteral("Q"));
     QStringList seen;
-    connect(&board, &Board::squareChanged, this, [&] {
-        seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(game.hiddenPicture()->isVisible());
-    });
+    connect(&board, &Board::squareChanged, this,
+            [&] { seen << QStringLiteral("'%1' %2").arg(board.text(Centre)).arg(game.hiddenPicture()->isVisible()); });
     game.keyEvent(true, Qt::Key_S, QStringLiteral("S"));
     QCOMPARE(seen, (QStringList{QStringLiteral("'' 0"), QStringLiteral("'S' 1")}));
     QVERIFY(game.hiddenPicture()->isVisible());

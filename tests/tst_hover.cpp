@@ -4,9 +4,8 @@
 
 #include "gamefixture.h"
 
-#include "hover/hoverpictures.h"
 #include "generator/newgame.h"
-
+#include "hover/hoverpictures.h"
 
 namespace {
 
@@ -16,14 +15,17 @@ struct KeyPoint {
     int x, y;
 };
 const KeyPoint Keys[] = {
-    {"Image1", 1700, 900}, {"Image2", 3400, 900}, {"Image3", 5200, 900}, {"Image4", 6900, 900},
-    {"imgHint", 8100, 2500}, {"imgEtt", 800, 2300}, {"imgTva", 800, 2800}, {"imgTre", 800, 3200},
-    {"imgFyra", 800, 3700}, {"imgFem", 800, 4100}, {"imgSex", 800, 4600}, {"imgSju", 800, 5000},
-    {"imgAtta", 800, 5500}, {"imgNio", 800, 5900}, {"imgBlank", 800, 6400}, {"imgLoad", 1700, 7800},
+    {"Image1", 1700, 900},   {"Image2", 3400, 900},    {"Image3", 5200, 900},   {"Image4", 6900, 900},
+    {"imgHint", 8100, 2500}, {"imgEtt", 800, 2300},    {"imgTva", 800, 2800},   {"imgTre", 800, 3200},
+    {"imgFyra", 800, 3700},  {"imgFem", 800, 4100},    {"imgSex", 800, 4600},   {"imgSju", 800, 5000},
+    {"imgAtta", 800, 5500},  {"imgNio", 800, 5900},    {"imgBlank", 800, 6400}, {"imgLoad", 1700, 7800},
     {"imgSave", 3400, 7800}, {"imgPrint", 5200, 7800}, {"imgQuit", 6900, 7800},
 };
 
-QPoint tw(int x, int y) { return GameFixture::at(x, y); }
+QPoint tw(int x, int y)
+{
+    return GameFixture::at(x, y);
+}
 
 } // namespace
 
@@ -62,25 +64,33 @@ void TestHover::moves_data()
     QTest::newRow("key 1/2 strip belongs to key 2") << QList<QPoint>{tw(800, 2300), tw(800, 2595)} << "imgTva";
     QTest::newRow("moving down the pad") << QList<QPoint>{tw(800, 3700), tw(800, 4100)} << "imgFem";
     QTest::newRow("picture margin keeps it") << QList<QPoint>{tw(1700, 900), tw(935, 900)} << "Image1";
-    QTest::newRow("picture margin without picture is background")
-        << QList<QPoint>{tw(3400, 900), tw(935, 900)} << "";
+    QTest::newRow("picture margin without picture is background") << QList<QPoint>{tw(3400, 900), tw(935, 900)} << "";
 
     // Surfaces without mouse-move handling leave the highlight as it is.
     const std::pair<const char*, QPoint> Inert[] = {
-        {"about key", tw(8250, 150)},   {"minimise key", tw(8550, 150)}, {"close mark", tw(8850, 150)},
-        {"drag strip", tw(3000, 150)},  {"Numbers left:", tw(3300, 8300)}, {"Level:", tw(5000, 8300)},
-        {"Time:", tw(6800, 8300)},      {"counter", tw(4400, 8300)},    {"level name in status", tw(5500, 8300)},
-        {"time display", tw(7500, 8300)}, {"disabled pause key", tw(8450, 8300)},
-        {"pencil caption", tw(7700, 5700)}, {"pencil box", tw(7400, 5700)},
-        {"auto-check caption", tw(7700, 6300)}, {"auto-check box", tw(7400, 6330)},
+        {"about key", tw(8250, 150)},
+        {"minimise key", tw(8550, 150)},
+        {"close mark", tw(8850, 150)},
+        {"drag strip", tw(3000, 150)},
+        {"Numbers left:", tw(3300, 8300)},
+        {"Level:", tw(5000, 8300)},
+        {"Time:", tw(6800, 8300)},
+        {"counter", tw(4400, 8300)},
+        {"level name in status", tw(5500, 8300)},
+        {"time display", tw(7500, 8300)},
+        {"disabled pause key", tw(8450, 8300)},
+        {"pencil caption", tw(7700, 5700)},
+        {"pencil box", tw(7400, 5700)},
+        {"auto-check caption", tw(7700, 6300)},
+        {"auto-check box", tw(7400, 6330)},
     };
     for (const auto& [what, point] : Inert)
         QTest::newRow(what) << QList<QPoint>{tw(5200, 7800), point} << "imgPrint";
 
     // Neutral surfaces put the highlight out.
     const std::pair<const char*, QPoint> Neutral[] = {
-        {"square label", tw(1900, 1900)}, {"centre square", tw(4400, 4400)}, {"last square", tw(6900, 6900)},
-        {"Difficulty: caption", tw(7500, 1500)}, {"level name", tw(7500, 1750)}, {"menu opener", tw(8500, 1750)},
+        {"square label", tw(1900, 1900)},        {"centre square", tw(4400, 4400)}, {"last square", tw(6900, 6900)},
+        {"Difficulty: caption", tw(7500, 1500)}, {"level name", tw(7500, 1750)},    {"menu opener", tw(8500, 1750)},
     };
     for (const auto& [what, point] : Neutral)
         QTest::newRow(what) << QList<QPoint>{tw(5200, 7800), point} << "";
@@ -174,7 +184,10 @@ void TestHover::hideWritesOnlyChanges()
     int hides = 0;
     struct Counter : QObject {
         int* hides;
-        explicit Counter(int* h) : hides(h) {}
+        explicit Counter(int* h)
+            : hides(h)
+        {
+        }
         bool eventFilter(QObject*, QEvent* e) override
         {
             if (e->type() == QEvent::Hide)

@@ -7,8 +7,8 @@
 #include "glyphshape.h"
 
 #include "board/clock.h"
-#include "controlkit/hotlabel.h"
 #include "controlkit/colors.h"
+#include "controlkit/hotlabel.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -33,12 +33,8 @@ const QColor DisabledEtch = Qt::white;
 
 // Written out from the window design.
 const DesignedColours Labels[] = {
-    {"lbl1", 0x0000C0, 0x808080},
-    {"lbl81", 0x0000C0, 0x808080},
-    {"lblLeft", 0x000000, std::nullopt},
-    {"lblTime", 0x0000FF, std::nullopt},
-    {"lblPlay", 0x00C000, std::nullopt},
-    {"Label2", 0xC0C0C0, std::nullopt},
+    {"lbl1", 0x0000C0, 0x808080},        {"lbl81", 0x0000C0, 0x808080},       {"lblLeft", 0x000000, std::nullopt},
+    {"lblTime", 0x0000FF, std::nullopt}, {"lblPlay", 0x00C000, std::nullopt}, {"Label2", 0xC0C0C0, std::nullopt},
 };
 
 // A label palette of its own, as some desktop themes give; every role differs from the
@@ -59,7 +55,7 @@ QPalette themeLabelPalette()
 struct DesignedFont {
     const char* name;
     const char* family;
-    int pixels;   // the designed points at 96 dots per inch
+    int pixels; // the designed points at 96 dots per inch
     bool bold;
     Qt::Alignment align;
 };
@@ -120,7 +116,7 @@ bool isColoured(QRgb pixel)
 {
     constexpr int Tint = 24; // more than a grey's rounding
     return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) - std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)})
-        > Tint;
+           > Tint;
 }
 
 struct Tints {
@@ -281,9 +277,8 @@ void TestLabelLook::missingFacesStandIn()
     const QStringList installed = QFontDatabase::families();
     if (installed.contains(family))
         QSKIP("the designed face is installed");
-    const QStringList standIns = family == QLatin1String("Arial Black")
-        ? QStringList{"DejaVu Sans", "Liberation Sans"}
-        : QStringList{"Liberation Sans", "DejaVu Sans"};
+    const QStringList standIns = family == QLatin1String("Arial Black") ? QStringList{"DejaVu Sans", "Liberation Sans"}
+                                                                        : QStringList{"Liberation Sans", "DejaVu Sans"};
     const auto first = std::find_if(standIns.begin(), standIns.end(),
                                     [&installed](const QString& face) { return installed.contains(face); });
     if (first == standIns.end())
@@ -339,8 +334,8 @@ void TestLabelLook::squareDigitsSitInTheMiddle_data()
 void TestLabelLook::squareDigitsSitInTheMiddle()
 {
     QFETCH(int, square);
-    constexpr int Slack = 1;       // pixels; an odd leftover has to go one way
-    constexpr int SideSlack = 3;   // a digit's ink is not centred in its advance
+    constexpr int Slack = 1;     // pixels; an odd leftover has to go one way
+    constexpr int SideSlack = 3; // a digit's ink is not centred in its advance
 
     GameFixture game;
     Board& board = game.board();
@@ -351,7 +346,11 @@ void TestLabelLook::squareDigitsSitInTheMiddle()
         const Margins rows = blankMargins(painted, Qt::Vertical);
         const Margins columns = blankMargins(painted, Qt::Horizontal);
         const QString where = QStringLiteral("digit %1: %2 rows above, %3 below, %4 columns left, %5 right")
-                                  .arg(digit).arg(rows.before).arg(rows.after).arg(columns.before).arg(columns.after);
+                                  .arg(digit)
+                                  .arg(rows.before)
+                                  .arg(rows.after)
+                                  .arg(columns.before)
+                                  .arg(columns.after);
         QVERIFY2(rows.before > 0 && rows.after > 0, qPrintable(where));
         QVERIFY2(std::abs(rows.before - rows.after) <= Slack, qPrintable(where));
         QVERIFY2(std::abs(columns.before - columns.after) <= SideSlack, qPrintable(where));
@@ -428,7 +427,9 @@ void TestLabelLook::disabledPauseKeyIsGreyed()
     const Tints onWhite = tintsOf(glyphshape::paintOnWhite(*key));
     const Tints onBlack = tintsOf(glyphshape::paintOn(*key, Qt::black));
     const QString seen = QStringLiteral("on white %1 coloured, %2 dark; on black %3 light")
-                             .arg(onWhite.coloured).arg(onWhite.dark).arg(onBlack.light);
+                             .arg(onWhite.coloured)
+                             .arg(onWhite.dark)
+                             .arg(onBlack.light);
     QVERIFY2((onWhite.coloured > 0) == !greyed, qPrintable(seen));
     QVERIFY2(onWhite.dark > 0, qPrintable(seen));
     QVERIFY2((onBlack.light > 0) == greyed, qPrintable(seen));

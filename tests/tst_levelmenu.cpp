@@ -3,11 +3,11 @@
 #include "gamefixture.h"
 #include "glyphshape.h"
 
-#include "hover/hovertable.h"
 #include "board/clock.h"
+#include "controlkit/strings.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
-#include "controlkit/strings.h"
+#include "hover/hovertable.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -122,7 +122,9 @@ private slots:
             QTest::addRow("%s", Levels[i].name.data())
                 << toQString(other.hotArea) << toQString(Levels[i].hotArea) << toQString(Levels[i].name);
         }
-        QTest::newRow("the current level again") << "lblMedium" << "lblMedium" << "Medium";
+        QTest::newRow("the current level again") << "lblMedium"
+                                                 << "lblMedium"
+                                                 << "Medium";
     }
 
     void pickSetsTheLevel()
@@ -178,14 +180,22 @@ private slots:
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("target"); // what takes the mouse there
-        QTest::newRow("Difficulty:") << "Label3" << "Label3";
-        QTest::newRow("level name") << "lblSvårighetsgrad" << "lblSvårighetsgrad";
-        QTest::newRow("menu top margin") << "top margin" << "Shape1";
-        QTest::newRow("menu right margin") << "right margin" << "Shape1";
-        QTest::newRow("menu left margin") << "left margin" << "Shape1";
-        QTest::newRow("gap between Medium and Hard") << "gap under Medium" << "Shape1";
-        QTest::newRow("level in the status strip") << "lblLevel" << "lblLevel";
-        QTest::newRow("time display") << "lblTime" << "lblTime";
+        QTest::newRow("Difficulty:") << "Label3"
+                                     << "Label3";
+        QTest::newRow("level name") << "lblSvårighetsgrad"
+                                    << "lblSvårighetsgrad";
+        QTest::newRow("menu top margin") << "top margin"
+                                         << "Shape1";
+        QTest::newRow("menu right margin") << "right margin"
+                                           << "Shape1";
+        QTest::newRow("menu left margin") << "left margin"
+                                          << "Shape1";
+        QTest::newRow("gap between Medium and Hard") << "gap under Medium"
+                                                     << "Shape1";
+        QTest::newRow("level in the status strip") << "lblLevel"
+                                                   << "lblLevel";
+        QTest::newRow("time display") << "lblTime"
+                                      << "lblTime";
     }
 
     void otherClicksLeaveItOpen()
@@ -206,9 +216,15 @@ private slots:
         QTest::addColumn<QString>("upper");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("level");
-        QTest::newRow("Very Easy / Easy") << "lblVeryEasy" << "lblEasy" << "Easy";
-        QTest::newRow("Easy / Medium") << "lblEasy" << "lblMedium" << "Medium";
-        QTest::newRow("Hard / Very Hard") << "lblHard" << "lblVeryHard" << "Very Hard";
+        QTest::newRow("Very Easy / Easy") << "lblVeryEasy"
+                                          << "lblEasy"
+                                          << "Easy";
+        QTest::newRow("Easy / Medium") << "lblEasy"
+                                       << "lblMedium"
+                                       << "Medium";
+        QTest::newRow("Hard / Very Hard") << "lblHard"
+                                          << "lblVeryHard"
+                                          << "Very Hard";
     }
 
     void overlapsPickTheLowerEntry()
@@ -229,8 +245,10 @@ private slots:
         QTest::addColumn<bool>("upperPart");
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("upper part") << true << "Very Easy" << "imgVeryEasy";
-        QTest::newRow("lower part") << false << "Easy" << "imgEasy";
+        QTest::newRow("upper part") << true << "Very Easy"
+                                    << "imgVeryEasy";
+        QTest::newRow("lower part") << false << "Easy"
+                                    << "imgEasy";
     }
 
     void menuCoversTheHintKey()
@@ -283,8 +301,7 @@ private slots:
         m_game->moveOnto(QStringLiteral("lblMedium"));
         QCOMPARE(m_game->shownPictures(), QStringList{QStringLiteral("imgMedium")});
         m_game->moveTo(pointOf(where));
-        QCOMPARE(m_game->shownPictures(),
-                 putsOut ? QStringList() : QStringList{QStringLiteral("imgMedium")});
+        QCOMPARE(m_game->shownPictures(), putsOut ? QStringList() : QStringList{QStringLiteral("imgMedium")});
         QCOMPARE(menuState(), QStringLiteral("open"));
     }
 

@@ -6,12 +6,12 @@
 
 #include "app/hiddenpicture.h"
 #include "board/clock.h"
+#include "controlkit/colors.h"
+#include "controlkit/strings.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
 #include "generator/newgamecommand.h"
-#include "controlkit/colors.h"
-#include "controlkit/strings.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -92,9 +92,9 @@ QStringList boardFaults(Form1& form)
         const QColor colour = digitColor(board, n);
         const std::int16_t digit = form.solution()(n);
         const bool fits = board.isGiven(n)
-            ? digit >= 1 && digit <= BoardSide && text == QString::number(digit) && caption == text
-                && colour == gameColor(GivenDigitColor)
-            : text.isEmpty() && caption.isEmpty() && colour == gameColor(PlayerDigitColor);
+                              ? digit >= 1 && digit <= BoardSide && text == QString::number(digit) && caption == text
+                                    && colour == gameColor(GivenDigitColor)
+                              : text.isEmpty() && caption.isEmpty() && colour == gameColor(PlayerDigitColor);
         if (!fits) {
             faults << QStringLiteral("square %1 (%2): text '%3', caption '%4', colour %5, solution %6")
                           .arg(n)
@@ -174,7 +174,8 @@ private:
         return {
             QStringLiteral("selected ") + selected.join(QLatin1Char(' ')),
             QStringLiteral("pencil ") + onOff(m_game->control<QCheckBox>(QStringLiteral("chkPencil"))->isChecked()),
-            QStringLiteral("auto-check ") + onOff(m_game->control<QCheckBox>(QStringLiteral("chkAutoCheck"))->isChecked()),
+            QStringLiteral("auto-check ")
+                + onOff(m_game->control<QCheckBox>(QStringLiteral("chkAutoCheck"))->isChecked()),
             QStringLiteral("level %1, captions %2 %3")
                 .arg(levels.Difficulty(), m_game->control<QLabel>(QStringLiteral("lblSvårighetsgrad"))->text(),
                      m_game->control<QLabel>(QStringLiteral("lblLevel"))->text()),
@@ -199,7 +200,8 @@ private:
     // A game just made: the clock runs from 0 behind the pause sign.
     static QString clockFromZero()
     {
-        return QStringLiteral("0 s (0), running, pause key enabled %1 in %2").arg(toQString(PauseCaption), toQString(PauseFace));
+        return QStringLiteral("0 s (0), running, pause key enabled %1 in %2")
+            .arg(toQString(PauseCaption), toQString(PauseFace));
     }
 
 private slots:
@@ -423,7 +425,8 @@ private slots:
         }
         const QString focusBefore = focusName();
         QCOMPARE(focusBefore, inSquare ? QStringLiteral("Ruta%1").arg(FocusSquare) : focus);
-        const QList<int> plan = squareBecomesClue ? QList<int>{FocusSquare} : cluesAvoiding({FocusSquare}, MediumGivens);
+        const QList<int> plan =
+            squareBecomesClue ? QList<int>{FocusSquare} : cluesAvoiding({FocusSquare}, MediumGivens);
         m_random->steerNextGame(plan);
         GameWatch watch(form());
 

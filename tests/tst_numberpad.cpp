@@ -5,8 +5,8 @@
 
 #include "app/hiddenpicture.h"
 #include "board/clock.h"
-#include "generator/newgame.h"
 #include "controlkit/colors.h"
+#include "generator/newgame.h"
 
 #include <QSignalSpy>
 #include <QTimer>
@@ -155,7 +155,8 @@ void TestNumberPad::keyWritesIntoFocusedSquare_data()
         const QString key = QString::number(digit);
         QTest::addRow("key %d, empty square", digit) << key << QString() << key << -1 << 1;
     }
-    QTest::newRow("key 7, square holding 4") << QStringLiteral("7") << QStringLiteral("4") << QStringLiteral("7") << 0 << 1;
+    QTest::newRow("key 7, square holding 4")
+        << QStringLiteral("7") << QStringLiteral("4") << QStringLiteral("7") << 0 << 1;
     QTest::newRow("clear key, filled square") << Clear << QStringLiteral("4") << QString() << 1 << 1;
     QTest::newRow("clear key, empty square") << Clear << QString() << QString() << 0 << 0;
 }
@@ -224,11 +225,12 @@ void TestNumberPad::focusComesBackAfterTheWrite()
     QStringList order;
     connect(&board, &Board::squareChanged, this, [&](int n) {
         order << QStringLiteral("change %1, focus on %2, highlight %3")
-                     .arg(n).arg(focusName()).arg(board.label(n)->autoFillBackground());
+                     .arg(n)
+                     .arg(focusName())
+                     .arg(board.label(n)->autoFillBackground());
     });
-    connect(board.input(square), &SquareInput::gotFocus, this, [&] {
-        order << QStringLiteral("focus, caption %1").arg(board.label(square)->text());
-    });
+    connect(board.input(square), &SquareInput::gotFocus, this,
+            [&] { order << QStringLiteral("focus, caption %1").arg(board.label(square)->text()); });
 
     clickPad(game, QStringLiteral("3"));
 
@@ -365,8 +367,11 @@ void TestNumberPad::clockIsLeftAlone()
 
     const auto reading = [&clock] {
         const HotLabel* pause = clock.pauseKey();
-        return QStringList{QString::number(clock.ElapsedSeconds()), clock.timeLabel()->text(),
-                           QString::number(clock.timer()->isActive()), pause->text(), pause->fontName(),
+        return QStringList{QString::number(clock.ElapsedSeconds()),
+                           clock.timeLabel()->text(),
+                           QString::number(clock.timer()->isActive()),
+                           pause->text(),
+                           pause->fontName(),
                            QString::number(pause->isEnabled())};
     };
     const QStringList before = reading();

@@ -62,10 +62,18 @@ void TestPencilPointer::pointerFollowsTheBox()
 
     for (Action action : actions) {
         switch (action) {
-        case Action::ClickBox: game.clickOn(box); break;
-        case Action::ClickCaption: game.clickOn(caption); break;
-        case Action::TickFromCode: box->setCheckState(Qt::Checked); break;
-        case Action::GreyFromCode: box->setCheckState(Qt::PartiallyChecked); break;
+        case Action::ClickBox:
+            game.clickOn(box);
+            break;
+        case Action::ClickCaption:
+            game.clickOn(caption);
+            break;
+        case Action::TickFromCode:
+            box->setCheckState(Qt::Checked);
+            break;
+        case Action::GreyFromCode:
+            box->setCheckState(Qt::PartiallyChecked);
+            break;
         }
     }
 
@@ -78,8 +86,8 @@ void TestPencilPointer::pointerFollowsTheBox()
     if (pencil)
         QVERIFY(pencilShape != Qt::ArrowCursor);
     // Nowhere else: the gaps between the labels show the window's own pointer.
-    for (const QWidget* other : std::initializer_list<const QWidget*>{
-             game.form.get(), box, caption, board.numbersLeftLabel()}) {
+    for (const QWidget* other :
+         std::initializer_list<const QWidget*>{game.form.get(), box, caption, board.numbersLeftLabel()}) {
         QVERIFY2(!other->testAttribute(Qt::WA_SetCursor), qPrintable(other->objectName()));
     }
 }

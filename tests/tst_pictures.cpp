@@ -4,13 +4,13 @@
 // built in, against the drawn files, pixel for pixel.
 
 #include "app/aboutdesign.h"
-#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"
-#include "generator/generatordesign.h"
 #include "controlkit/pictures.h"
 #include "controlkit/strings.h"
+#include "generator/generatordesign.h"
+#include "hover/hovertable.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,9 +36,15 @@ QImage loadPicture(const QString& name)
     return gamePicture(name.toStdString()).convertToFormat(QImage::Format_ARGB32);
 }
 
-QString hoverFile(const HoverKey& key) { return toQString(key.picture); }
+QString hoverFile(const HoverKey& key)
+{
+    return toQString(key.picture);
+}
 
-int lightness(const QImage& image, QPoint p) { return QColor::fromRgb(image.pixel(p)).lightness(); }
+int lightness(const QImage& image, QPoint p)
+{
+    return QColor::fromRgb(image.pixel(p)).lightness();
+}
 
 } // namespace
 
@@ -103,15 +109,16 @@ void TestPictures::hoverPictureChangesOnlyItsKey_data()
     const QPoint menuOrigin = MenuBackdropPlace.toPixelRect().topLeft();
     for (const HoverKey& key : HoverKeys) {
         const bool inMenu = !key.shownAtStart;
-        QTest::newRow(key.picture.data()) << hoverFile(key) << (inMenu ? Menu : Background)
-                                          << (inMenu ? menuOrigin : QPoint()) << key.picturePlace.toPixelRect()
-                                          << key.hotPlace.toPixelRect();
+        QTest::newRow(key.picture.data())
+            << hoverFile(key) << (inMenu ? Menu : Background) << (inMenu ? menuOrigin : QPoint())
+            << key.picturePlace.toPixelRect() << key.hotPlace.toPixelRect();
     }
     QTest::newRow("About CLOSE") << CloseHover << About << QPoint() << AboutCloseHoverPlace.toPixelRect()
                                  << AboutCloseKeyPlace.toPixelRect();
     for (const QString& result : {Correct, Incorrect})
         QTest::newRow(qPrintable(result + QStringLiteral(" CLOSE")))
-            << CloseHover << result << QPoint() << ResultCloseHoverPlace.toPixelRect() << ResultCloseKeyPlace.toPixelRect();
+            << CloseHover << result << QPoint() << ResultCloseHoverPlace.toPixelRect()
+            << ResultCloseKeyPlace.toPixelRect();
 }
 
 // Shown at its place, a hover picture must look like what it covers everywhere but on its own
@@ -135,7 +142,8 @@ void TestPictures::hoverPictureChangesOnlyItsKey()
         for (int x = 0; x < lit.width(); ++x) {
             if (lit.pixel(x, y) == covered.pixel(x, y))
                 continue;
-            QVERIFY2(key.contains(x, y), qPrintable(QStringLiteral("%1 differs at %2,%3 outside its key").arg(hover).arg(x).arg(y)));
+            QVERIFY2(key.contains(x, y),
+                     qPrintable(QStringLiteral("%1 differs at %2,%3 outside its key").arg(hover).arg(x).arg(y)));
             ++changedOnKey;
         }
     QVERIFY2(changedOnKey * 2 > key.width() * key.height(), qPrintable(QString::number(changedOnKey)));
@@ -150,8 +158,10 @@ void TestPictures::boardLinesLieInGapsBetweenSquares()
         const int cell = lightness(background, centre);
         QVERIFY2(cell >= LightestLine, qPrintable(QStringLiteral("square %1 is dark").arg(n)));
         // Just outside each edge lies a gap between labels or the board's frame.
-        const QPoint outside[] = {{square.left() - 1, centre.y()}, {square.right() + 1, centre.y()},
-                                  {centre.x(), square.top() - 1}, {centre.x(), square.bottom() + 1}};
+        const QPoint outside[] = {{square.left() - 1, centre.y()},
+                                  {square.right() + 1, centre.y()},
+                                  {centre.x(), square.top() - 1},
+                                  {centre.x(), square.bottom() + 1}};
         for (const QPoint& p : outside)
             QVERIFY2(lightness(background, p) + LineContrast <= cell,
                      qPrintable(QStringLiteral("no line at %1,%2 beside square %3").arg(p.x()).arg(p.y()).arg(n)));

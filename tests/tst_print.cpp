@@ -192,8 +192,8 @@ struct FoundGrid {
 };
 
 struct Ink {
-    int marked = 0;     // pixels that are not white
-    int darkest = 255;  // grey level of the darkest pixel
+    int marked = 0;    // pixels that are not white
+    int darkest = 255; // grey level of the darkest pixel
 };
 
 Ink inkIn(const QImage& page, const QRect& area)
@@ -300,7 +300,8 @@ void TestPrint::gridAndHeading()
     QFETCH(QSize, size);
     const QImage page = paintedPage(PuzzleSheet{}, size);
     const FoundGrid grid(page);
-    QVERIFY2(grid.complete(), qPrintable(QStringLiteral("%1 lines across, %2 down").arg(grid.across.size()).arg(grid.down.size())));
+    QVERIFY2(grid.complete(),
+             qPrintable(QStringLiteral("%1 lines across, %2 down").arg(grid.across.size()).arg(grid.down.size())));
 
     QVERIFY(narrowest(grid.across, true) > widest(grid.across, false));
     QVERIFY(narrowest(grid.down, true) > widest(grid.down, false));
@@ -323,8 +324,11 @@ void TestPrint::gridAndHeading()
                 heading |= QRect(x, y, 1, 1);
     QVERIFY(heading.isValid());
     QVERIFY(heading.width() > side / 3);
-    QVERIFY2(std::abs(heading.center().x() - size.width() / 2) <= side / 50, qPrintable(QString::number(heading.center().x())));
-    QCOMPARE(inkIn(page, QRect(0, grid.bottom() + RimPixels, size.width(), size.height() - grid.bottom() - RimPixels)).marked, 0);
+    QVERIFY2(std::abs(heading.center().x() - size.width() / 2) <= side / 50,
+             qPrintable(QString::number(heading.center().x())));
+    QCOMPARE(inkIn(page, QRect(0, grid.bottom() + RimPixels, size.width(), size.height() - grid.bottom() - RimPixels))
+                 .marked,
+             0);
 }
 
 void TestPrint::digitsInTheirCellsGivensDarker()
@@ -346,7 +350,8 @@ void TestPrint::digitsInTheirCellsGivensDarker()
             entryDarkest = std::min(entryDarkest, ink.darkest);
     }
     // The faintest given is still darker than the darkest entry.
-    QVERIFY2(givenDarkest < entryDarkest, qPrintable(QStringLiteral("given %1, entry %2").arg(givenDarkest).arg(entryDarkest)));
+    QVERIFY2(givenDarkest < entryDarkest,
+             qPrintable(QStringLiteral("given %1, entry %2").arg(givenDarkest).arg(entryDarkest)));
 
     // The same digit prints the same shape whether given or entered: only its shade differs.
     PuzzleSheet sameDigit;
@@ -423,11 +428,16 @@ void TestPrint::aFileThatCannotBeWrittenSaysWhy_data()
     QTest::addColumn<QString>("madeAt"); // under that folder: what is made there first
     QTest::addColumn<Made>("made");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("no such folder") << "no such folder/puzzle.pdf" << "" << Made::Nothing << "No such file or directory";
-    QTest::newRow("a folder") << "puzzle.pdf" << "puzzle.pdf" << Made::Folder << "Is a directory";
-    QTest::newRow("within a file") << "notes/puzzle.pdf" << "notes" << Made::File << "Not a directory";
-    QTest::newRow("a named pipe nobody reads") << "puzzle.pdf" << "puzzle.pdf" << Made::Pipe << "No such device or address";
-    QTest::newRow("a full device") << "/dev/full" << "" << Made::Nothing << "No space left on device";
+    QTest::newRow("no such folder") << "no such folder/puzzle.pdf"
+                                    << "" << Made::Nothing << "No such file or directory";
+    QTest::newRow("a folder") << "puzzle.pdf"
+                              << "puzzle.pdf" << Made::Folder << "Is a directory";
+    QTest::newRow("within a file") << "notes/puzzle.pdf"
+                                   << "notes" << Made::File << "Not a directory";
+    QTest::newRow("a named pipe nobody reads") << "puzzle.pdf"
+                                               << "puzzle.pdf" << Made::Pipe << "No such device or address";
+    QTest::newRow("a full device") << "/dev/full"
+                                   << "" << Made::Nothing << "No space left on device";
 }
 
 // The printer's file is opened and written by the game, which says where and why it failed; no
@@ -591,7 +601,8 @@ void TestPrint::greysOnlyWhereChosen()
     QVERIFY(grid.complete());
     QVERIFY(inkIn(page, grid.cell(1)).darkest < inkIn(page, grid.cell(2)).darkest); // given 1, entry 2
 
-    const QList<QColor> colours = coloursIn(printedThroughDialog(sheet, [mode](QPrinter& chosen) { chosen.setColorMode(mode); }));
+    const QList<QColor> colours =
+        coloursIn(printedThroughDialog(sheet, [mode](QPrinter& chosen) { chosen.setColorMode(mode); }));
     QVERIFY(!colours.isEmpty());
     QCOMPARE(std::all_of(colours.begin(), colours.end(), isGrey), grey);
 }

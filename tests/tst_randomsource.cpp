@@ -1,6 +1,7 @@
+#include "scriptedrandom.h"
+
 #include "common/clockseededrandom.h"
 #include "common/randomsource.h"
-#include "scriptedrandom.h"
 
 #include <QTest>
 

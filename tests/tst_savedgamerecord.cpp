@@ -22,8 +22,8 @@
 #include <QTest>
 
 #include <array>
-#include <initializer_list>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,19 +51,17 @@ struct Game {
 
 // The example game: square 1 a given 5, square 2 an empty player square, square 3 a player
 // square holding 4, square 81 a given 9, saved at 123 seconds.
-constexpr Game Sample{
-    SampleSolution,
-    SampleGivens,
-    "..4.....2"
-    ".7......."
-    "........."
-    "........."
-    ".3......."
-    "........."
-    "........."
-    "........."
-    ".........",
-    123};
+constexpr Game Sample{SampleSolution, SampleGivens,
+                      "..4.....2"
+                      ".7......."
+                      "........."
+                      "........."
+                      ".3......."
+                      "........."
+                      "........."
+                      "........."
+                      ".........",
+                      123};
 
 SavedGameState stateOf(const Game& game)
 {
@@ -216,11 +214,11 @@ private slots:
         QTest::addColumn<int>("length");
 
         QTest::newRow("before the first game")
-            << startUpState() << QByteArray("1:02:03:04:05:06:07:08:09:010:011:0") << QByteArray("80:081:0Game:1: \\2: \\3: \\")
-            << QByteArray("80: \\81: \\Time=0%") << 723;
-        QTest::newRow("a game at 123 s")
-            << stateOf(Sample) << QByteArray("1:52:33:4") << QByteArray("81:9Game:1:5\\2: /3:4/4: /")
-            << QByteArray("81:9\\Time=123%") << 725;
+            << startUpState() << QByteArray("1:02:03:04:05:06:07:08:09:010:011:0")
+            << QByteArray("80:081:0Game:1: \\2: \\3: \\") << QByteArray("80: \\81: \\Time=0%") << 723;
+        QTest::newRow("a game at 123 s") << stateOf(Sample) << QByteArray("1:52:33:4")
+                                         << QByteArray("81:9Game:1:5\\2: /3:4/4: /") << QByteArray("81:9\\Time=123%")
+                                         << 725;
 
         SavedGameState blank = stateOf(Sample);
         blank.squares[slot(2)].text = U" ";
@@ -241,8 +239,8 @@ private slots:
 
         SavedGameState negative = stateOf(Sample);
         negative.elapsedSeconds = -32768;
-        QTest::newRow("a negative count") << negative << QByteArray("1:5") << QByteArray("Time=-32768%")
-                                          << QByteArray("81:9\\Time=-32768%") << 728;
+        QTest::newRow("a negative count")
+            << negative << QByteArray("1:5") << QByteArray("Time=-32768%") << QByteArray("81:9\\Time=-32768%") << 728;
 
         SavedGameState pasted = stateOf(Sample);
         pasted.squares[slot(2)].text = U"12 x";
@@ -307,8 +305,8 @@ private slots:
         QTest::newRow("a game") << bytes(line(sampleRecord())) << sampleLoaded;
         QTest::newRow("before the first game") << bytes(line(startUp)) << loadedOf(startUpState());
         QTest::newRow("two records, the first loads") << bytes(line(sampleRecord()) + line(startUp)) << sampleLoaded;
-        QTest::newRow("two records, the other first") << bytes(line(startUp) + line(sampleRecord()))
-                                                     << loadedOf(startUpState());
+        QTest::newRow("two records, the other first")
+            << bytes(line(startUp) + line(sampleRecord())) << loadedOf(startUpState());
         QTest::newRow("after a last line without its line end")
             << bytes("notes of my own" + line(sampleRecord())) << sampleLoaded;
         QTest::newRow("a record without its quotes or line end") << bytes(sampleRecord()) << sampleLoaded;
@@ -321,8 +319,7 @@ private slots:
         const std::size_t gameAt = sampleRecord().find("Game:");
         const std::string reach(32766 - gameAt, 'x');
         QTest::newRow("Game: at position 32767") << bytes(reach + "\r\n" + line(sampleRecord())) << sampleLoaded;
-        QTest::newRow("Game: at position 32768")
-            << bytes(reach + "x\r\n" + line(sampleRecord())) << solutionOnly;
+        QTest::newRow("Game: at position 32768") << bytes(reach + "x\r\n" + line(sampleRecord())) << solutionOnly;
 
         const auto withSeconds = [&](std::optional<std::int16_t> seconds) {
             LoadedGame game = sampleLoaded;
@@ -425,8 +422,7 @@ private slots:
         // commas and line ends.
         LoadedGame acrossFields = solutionDigits({{1, 5}});
         acrossFields.squares[slot(1)] = {"5", false};
-        QTest::newRow("Game: and a label across fields")
-            << QByteArray("\"Ga\"\r\n\"me:1\",:5/\r\n") << acrossFields;
+        QTest::newRow("Game: and a label across fields") << QByteArray("\"Ga\"\r\n\"me:1\",:5/\r\n") << acrossFields;
         LoadedGame atTheEnd = nothingFound();
         atTheEnd.squares[slot(1)] = {"", true};
         QTest::newRow("a label at the end of the text") << QByteArray("\"Game:1:\"") << atTheEnd;
@@ -505,8 +501,9 @@ private slots:
     void bothReadersAgreeOnMadeUpFiles()
     {
         ClockSeededRandom random([] { return std::int64_t(16); });
-        const std::string_view bits[] = {"1", "2", "8", ":", "0", "11:", "1:", "81:", "10:", "Game:", "Gam", "e:",
-                                         "Time=", "Tim", "e=", "%", "/", "\\", " ", "\"", "\r\n", ",", "-", "9", "x"};
+        const std::string_view bits[] = {"1",     "2",   "8",    ":",     "0",   "11:", "1:", "81:", "10:",
+                                         "Game:", "Gam", "e:",   "Time=", "Tim", "e=",  "%",  "/",   "\\",
+                                         " ",     "\"",  "\r\n", ",",     "-",   "9",   "x"};
         const auto bit = [&] { return bits[std::size_t(drawChoice(random, int(std::size(bits))) - 1)]; };
         const auto upTo = [&](std::size_t n) { return std::size_t(drawChoice(random, int(n) + 1) - 1); };
         for (int k = 0; k < 4000; ++k) {
@@ -539,7 +536,9 @@ private slots:
             const LoadedGame plain = readSavedGameFileByPlainSearches(file);
             for (const std::size_t chunkSize : chunkSizesFor(file)) {
                 if (readSavedGameFile(file, chunkSize) != plain)
-                    QFAIL(qPrintable(QStringLiteral("in chunks of %1 bytes: %2").arg(chunkSize).arg(QString::fromLatin1(bytes(file)))));
+                    QFAIL(qPrintable(QStringLiteral("in chunks of %1 bytes: %2")
+                                         .arg(chunkSize)
+                                         .arg(QString::fromLatin1(bytes(file)))));
             }
         }
     }
@@ -551,7 +550,8 @@ private slots:
     {
         QFile script(QStringLiteral(SOURCE_DIR "/scripts/fuzz"));
         QVERIFY(script.open(QIODevice::ReadOnly));
-        const QRegularExpressionMatch maxLength = QRegularExpression(QStringLiteral("-max_len=(\\d+)")).match(QString::fromUtf8(script.readAll()));
+        const QRegularExpressionMatch maxLength =
+            QRegularExpression(QStringLiteral("-max_len=(\\d+)")).match(QString::fromUtf8(script.readAll()));
         QVERIFY(maxLength.hasMatch());
         const qsizetype longest = maxLength.captured(1).toLongLong();
 
@@ -579,7 +579,8 @@ private slots:
         QTest::addColumn<QStringList>("outcomes"); // any of them
 
         const QString first = QStringLiteral("the first game");
-        const QString refused = QStringLiteral("refused: ") + QString::fromLatin1(ChangedWhileRead.data(), qsizetype(ChangedWhileRead.size()));
+        const QString refused = QStringLiteral("refused: ")
+                                + QString::fromLatin1(ChangedWhileRead.data(), qsizetype(ChangedWhileRead.size()));
         QTest::newRow("unchanged") << FileChange::None << QStringList{first};
         QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace << QStringList{refused};
         QTest::newRow("cut short") << FileChange::CutShort << QStringList{refused};
@@ -614,9 +615,10 @@ private slots:
         QVERIFY(changing.changedBetweenReads());
 
         const QString outcome = failed ? QStringLiteral("refused: ") + QString::fromStdString(*failed)
-                                : loaded == loadedOf(firstGame)  ? QStringLiteral("the first game")
-                                : loaded == loadedOf(secondGame) ? QStringLiteral("the second game")
-                                                                 : QStringLiteral("a mix: ") + describe(loaded).join(", ");
+                                : loaded == loadedOf(firstGame) ? QStringLiteral("the first game")
+                                : loaded == loadedOf(secondGame)
+                                    ? QStringLiteral("the second game")
+                                    : QStringLiteral("a mix: ") + describe(loaded).join(", ");
         QVERIFY2(outcomes.contains(outcome), qPrintable(outcome));
     }
 

@@ -10,9 +10,9 @@
 
 #include "board/clock.h"
 #include "checking/checking.h"
+#include "controlkit/colors.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
-#include "controlkit/colors.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,8 +43,7 @@ QString clockView(const GameFixture& game)
     return QStringLiteral("%1 (%2), ticking: %3, key: %4, %5 in %6")
         .arg(clock.timeLabel()->text())
         .arg(clock.ElapsedSeconds())
-        .arg(clock.isRunning() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled", key->text(),
-             key->fontName());
+        .arg(clock.isRunning() ? "yes" : "no", key->isEnabled() ? "enabled" : "disabled", key->text(), key->fontName());
 }
 
 QString runningAt(int seconds)
@@ -363,7 +362,8 @@ private slots:
         QCOMPARE(game().dialogs->shown.size(), fileChosenBefore ? 2 : 1);
         QCOMPARE(playerView(game()), before);
         QCOMPARE(contentOf(file), content);
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), fileChosenBefore ? QStringList{"game.txt"} : QStringList{});
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files),
+                 fileChosenBefore ? QStringList{"game.txt"} : QStringList{});
         QVERIFY(game().messages.isEmpty());
     }
 
@@ -520,8 +520,10 @@ private slots:
 
         load(game(), file);
         QVERIFY(changing.changedBetweenReads());
-        QCOMPARE(game().messages,
-                 QStringList{QStringLiteral("The game could not be loaded from \"%1\": File changed while it was read.").arg(file)});
+        QCOMPARE(
+            game().messages,
+            QStringList{
+                QStringLiteral("The game could not be loaded from \"%1\": File changed while it was read.").arg(file)});
         QCOMPARE(playerView(game()), before);
     }
 

@@ -9,8 +9,8 @@
 #include "steeredrandom.h"
 
 #include "board/clock.h"
-#include "controlkit/colors.h"
 #include "checking/checking.h"
+#include "controlkit/colors.h"
 #include "generator/newgame.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"

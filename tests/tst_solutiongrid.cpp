@@ -1,9 +1,10 @@
-#include "common/clockseededrandom.h"
-#include "generator/generationobserver.h"
-#include "common/solution.h"
-#include "generator/solutiongrid.h"
 #include "grids.h"
 #include "scriptedrandom.h"
+
+#include "common/clockseededrandom.h"
+#include "common/solution.h"
+#include "generator/generationobserver.h"
+#include "generator/solutiongrid.h"
 
 #include <QStringList>
 #include <QTest>
@@ -26,10 +27,22 @@ constexpr int RowAttempts = 29;
 constexpr int FirstRepeatingSquareOfRow2 = 14;
 
 // Scripting Grid's digits in square order fills squares without a redraw.
-int gridDigit(int n) { return Grid[static_cast<std::size_t>(n - 1)] - '0'; }
-std::string_view gridSquares(int first, int last) { return Grid.substr(first - 1, last - first + 1); }
-int rowOf(int n) { return (n - 1) / Side + 1; }
-int firstSquareOf(int row) { return (row - 1) * Side + 1; }
+int gridDigit(int n)
+{
+    return Grid[static_cast<std::size_t>(n - 1)] - '0';
+}
+std::string_view gridSquares(int first, int last)
+{
+    return Grid.substr(first - 1, last - first + 1);
+}
+int rowOf(int n)
+{
+    return (n - 1) / Side + 1;
+}
+int firstSquareOf(int row)
+{
+    return (row - 1) * Side + 1;
+}
 
 std::string toText(const Solution& solution)
 {
@@ -68,7 +81,8 @@ bool isCompleteGrid(const Solution& solution)
 class EventLog final : public GenerationObserver {
 public:
     EventLog(const ScriptedRandom& random, const Solution& solution)
-        : m_random(random), m_solution(solution)
+        : m_random(random)
+        , m_solution(solution)
     {
     }
 
@@ -162,14 +176,9 @@ void TestSolutionGrid::squareEscape_data()
         int resumeTries;
     };
     constexpr Escape Escapes[] = {
-        {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {13, 1, 0}, {14, 2, 2}, {16, 2, 2}, {18, 2, 2},
-        {19, 2, 1}, {20, 3, 2}, {27, 3, 2},
-        {28, 3, 1}, {29, 4, 2}, {36, 4, 2},
-        {37, 4, 1}, {41, 5, 2}, {45, 5, 2},
-        {46, 5, 1}, {50, 6, 2},
-        {55, 6, 1}, {61, 7, 2},
-        {64, 7, 1}, {65, 8, 2},
-        {73, 8, 1}, {74, 9, 2}, {81, 9, 2},
+        {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {13, 1, 0}, {14, 2, 2}, {16, 2, 2}, {18, 2, 2}, {19, 2, 1}, {20, 3, 2},
+        {27, 3, 2}, {28, 3, 1}, {29, 4, 2}, {36, 4, 2}, {37, 4, 1}, {41, 5, 2}, {45, 5, 2}, {46, 5, 1}, {50, 6, 2},
+        {55, 6, 1}, {61, 7, 2}, {64, 7, 1}, {65, 8, 2}, {73, 8, 1}, {74, 9, 2}, {81, 9, 2},
     };
     for (const Escape& e : Escapes)
         QTest::addRow("square %d", e.square) << e.square << e.resumeRow << e.resumeTries;
@@ -191,8 +200,7 @@ void TestSolutionGrid::squareEscape()
 
     const std::int64_t escapeDraws = square - 1 + SquareDraws;
     QStringList expected = rowsEnteredUpTo(rowOf(square));
-    expected << EventLog::squareEscape(square, escapeDraws)
-             << EventLog::entered(resumeRow, resumeTries, escapeDraws);
+    expected << EventLog::squareEscape(square, escapeDraws) << EventLog::entered(resumeRow, resumeTries, escapeDraws);
     QCOMPARE(log.first(expected.size()), expected);
     QVERIFY(stats.squareEscapes >= 1);
     QVERIFY(resumeRow != 1 || stats.fullRestarts >= 1);

@@ -157,16 +157,15 @@ std::optional<QByteArray> appendInChild(const std::filesystem::path& path, std::
     }
     ::close(report[0]);
     int status = 0;
-    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return reason;
 }
 
 // What another program puts in the place of a file, and where: a signal handler's arguments.
-std::array<char, PATH_MAX> theirFile {};
-std::array<char, PATH_MAX> theirPlace {};
+std::array<char, PATH_MAX> theirFile{};
+std::array<char, PATH_MAX> theirPlace{};
 
 extern "C" void putTheirFileInPlace(int)
 {
@@ -232,10 +231,10 @@ private slots:
         QTest::newRow("a file without its last line end")
             << QByteArray("my notes") << false << QByteArray("two") << QByteArray("my notes\"two\"\r\n");
         QTest::newRow("an empty file") << QByteArray("") << false << QByteArray("") << QByteArray("\"\"\r\n");
-        QTest::newRow("a new file behind a link") << QByteArray("-") << true << QByteArray("1:0Game:")
-                                                  << QByteArray("\"1:0Game:\"\r\n");
-        QTest::newRow("a second line behind a link") << QByteArray("\"one\"\r\n") << true << QByteArray("two")
-                                                     << QByteArray("\"one\"\r\n\"two\"\r\n");
+        QTest::newRow("a new file behind a link")
+            << QByteArray("-") << true << QByteArray("1:0Game:") << QByteArray("\"1:0Game:\"\r\n");
+        QTest::newRow("a second line behind a link")
+            << QByteArray("\"one\"\r\n") << true << QByteArray("two") << QByteArray("\"one\"\r\n\"two\"\r\n");
     }
 
     void appendsOneQuotedLine()
@@ -613,15 +612,25 @@ private slots:
     void joinsInPlaceAsFieldByField()
     {
         QRandomGenerator random(21);
-        const std::string bits[] = {"a", ":", ",", "\"", "\r\n", "\n", "\r", std::string(40, 'a'),
-                                    "\"" + std::string(35, 'b') + ",\"", std::string(33, ','), "\"\"\""};
+        const std::string bits[] = {"a",
+                                    ":",
+                                    ",",
+                                    "\"",
+                                    "\r\n",
+                                    "\n",
+                                    "\r",
+                                    std::string(40, 'a'),
+                                    "\"" + std::string(35, 'b') + ",\"",
+                                    std::string(33, ','),
+                                    "\"\"\""};
         for (int k = 0; k < 3000; ++k) {
             std::string file;
             for (int parts = random.bounded(60); parts > 0; --parts)
                 file += bits[random.bounded(int(std::size(bits)))];
             const std::size_t chunkSize = std::size_t(1 + random.bounded(100));
             if (joinedInPlace(file, chunkSize) != bytes(joinFieldsPlainly(file)))
-                QFAIL(qPrintable(QStringLiteral("in chunks of %1: ").arg(chunkSize) + QString::fromLatin1(bytes(file))));
+                QFAIL(
+                    qPrintable(QStringLiteral("in chunks of %1: ").arg(chunkSize) + QString::fromLatin1(bytes(file))));
         }
     }
 };

@@ -44,7 +44,10 @@ constexpr int HelpHeight = 56;
 constexpr int HelpPixels = 12;
 constexpr int HelpSideInset = 6;
 
-QColor paper() { return QColor::fromRgb(Theme::Paper); }
+QColor paper()
+{
+    return QColor::fromRgb(Theme::Paper);
+}
 
 void paintSection(QPainter& p, int top, std::string_view title, int width)
 {
@@ -68,8 +71,9 @@ void paintKeys(QPainter& p, int width)
         const QRect plate(QPoint(cell.left() + (cell.width() - plateSize.width()) / 2, cell.top()), plateSize);
         KeyFaces::paint(p, KeyFaces::faceWithWord(line.key), plate, KeyLook::Ordinary);
         p.setPen(paper());
-        p.drawText(QRect(cell.left() + HelpSideInset, plate.bottom() + HelpGap, cell.width() - 2 * HelpSideInset, HelpHeight),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, toQString(line.help));
+        p.drawText(
+            QRect(cell.left() + HelpSideInset, plate.bottom() + HelpGap, cell.width() - 2 * HelpSideInset, HelpHeight),
+            Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, toQString(line.help));
     }
 }
 
@@ -94,8 +98,8 @@ QImage AboutPicture::paint()
     paintSection(p, RulesHeadingTop, RulesHeading, width);
     p.setFont(Lettering::font(Theme::Sans, RulesPixels, false));
     p.setPen(paper());
-    p.drawText(QRect(Margin, RulesTop, width - 2 * Margin, RulesHeight), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               toQString(Rules));
+    p.drawText(QRect(Margin, RulesTop, width - 2 * Margin, RulesHeight),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, toQString(Rules));
 
     paintSection(p, KeysHeadingTop, KeysHeading, width);
     paintKeys(p, width);

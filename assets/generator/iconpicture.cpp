@@ -44,7 +44,8 @@ QImage IconPicture::paint()
     p.fillRect(QRect(origin, QSize(gridSide, gridSide)), QColor::fromRgb(Theme::Ink));
     p.setRenderHint(QPainter::TextAntialiasing);
     for (std::size_t i = 0; i < Cells.size(); ++i) {
-        const QRect box(origin + QPoint(Rule + int(i % BoxSide) * (cell + Rule), Rule + int(i / BoxSide) * (cell + Rule)),
+        const QRect box(origin
+                            + QPoint(Rule + int(i % BoxSide) * (cell + Rule), Rule + int(i / BoxSide) * (cell + Rule)),
                         QSize(cell, cell));
         const bool middle = i == Middle;
         p.fillRect(box, QColor::fromRgb(middle ? Theme::CreamShade : Theme::Cream));

@@ -1,7 +1,7 @@
 #include "keyfaces.h"
 
-#include "generator/generatordesign.h"
 #include "controlkit/strings.h"
+#include "generator/generatordesign.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -22,17 +22,21 @@ const auto& findRow(const Table& table, Match match, std::string_view what)
 
 QSize KeyFaces::plateSize(KeyKind kind)
 {
-    return findRow(PlateSizes, [kind](const PlateSize& row) { return row.kind == kind; }, "plate size").size;
+    return findRow(
+               PlateSizes, [kind](const PlateSize& row) { return row.kind == kind; }, "plate size")
+        .size;
 }
 
 const KeyFace& KeyFaces::face(std::string_view hotArea)
 {
-    return findRow(KeyFaceTable, [hotArea](const KeyFace& f) { return f.hotArea == hotArea; }, hotArea);
+    return findRow(
+        KeyFaceTable, [hotArea](const KeyFace& f) { return f.hotArea == hotArea; }, hotArea);
 }
 
 const KeyFace& KeyFaces::faceWithWord(std::string_view word)
 {
-    return findRow(KeyFaceTable, [word](const KeyFace& f) { return f.word == word; }, word);
+    return findRow(
+        KeyFaceTable, [word](const KeyFace& f) { return f.word == word; }, word);
 }
 
 QRect KeyFaces::plate(const HoverKey& key)
@@ -59,7 +63,8 @@ void KeyFaces::paint(QPainter& p, const KeyFace& f, const QRect& plate, KeyLook 
         KeyPainter::pad(p, plate, toQString(f.word), f.symbol, look);
         break;
     case KeyKind::Level: {
-        const auto& level = findRow(Levels, [&f](const LevelEntry& e) { return e.hotArea == f.hotArea; }, f.hotArea);
+        const auto& level = findRow(
+            Levels, [&f](const LevelEntry& e) { return e.hotArea == f.hotArea; }, f.hotArea);
         const int rank = int(&level - Levels.data()) + 1;
         KeyPainter::level(p, plate, toQString(level.name), rank, int(Levels.size()), look);
         break;

@@ -27,8 +27,14 @@ constexpr qreal PipOutline = 1;
 constexpr QPointF ShadowOffset{0, 1.5};
 constexpr int EmbossAlpha = 0xd0;
 
-QColor wordInk(KeyLook look) { return QColor::fromRgb(look == KeyLook::Ordinary ? Theme::PlateWord : Theme::HoverWord); }
-QColor symbolInk(KeyLook look) { return QColor::fromRgb(look == KeyLook::Ordinary ? Theme::PlateSymbol : Theme::HoverSymbol); }
+QColor wordInk(KeyLook look)
+{
+    return QColor::fromRgb(look == KeyLook::Ordinary ? Theme::PlateWord : Theme::HoverWord);
+}
+QColor symbolInk(KeyLook look)
+{
+    return QColor::fromRgb(look == KeyLook::Ordinary ? Theme::PlateSymbol : Theme::HoverSymbol);
+}
 
 } // namespace
 
@@ -51,7 +57,8 @@ void KeyPainter::plateBody(QPainter& p, const QRect& plate, KeyLook look, qreal 
     p.drawRoundedRect(outline, radius, radius);
     // A gloss line just inside the top edge lifts the plate off the window.
     p.setPen(QPen(QColor::fromRgba(Theme::Gloss), 1));
-    p.drawLine(QPointF(outline.left() + radius, outline.top() + 1), QPointF(outline.right() - radius, outline.top() + 1));
+    p.drawLine(QPointF(outline.left() + radius, outline.top() + 1),
+               QPointF(outline.right() - radius, outline.top() + 1));
     p.restore();
 }
 
@@ -71,7 +78,8 @@ void KeyPainter::labelled(QPainter& p, const QRect& plate, const QString& text, 
     plateBody(p, plate, look, PlateRadius);
     QRectF wordBox = QRectF(plate).adjusted(0, 0, 0, -1);
     if (symbol != Symbol::None) {
-        const QRectF symbolBox(plate.left() + SymbolInset, plate.center().y() + 0.5 - SymbolSide / 2.0, SymbolSide, SymbolSide);
+        const QRectF symbolBox(plate.left() + SymbolInset, plate.center().y() + 0.5 - SymbolSide / 2.0, SymbolSide,
+                               SymbolSide);
         SymbolPainter::paint(p, symbol, symbolBox, symbolInk(look));
         wordBox.setLeft(symbolBox.right() + WordGap);
         wordBox.setRight(plate.right() + 1 - WordRightInset);

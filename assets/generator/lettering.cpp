@@ -21,8 +21,8 @@ QFont Lettering::font(std::string_view family, int pixelSize, bool bold, qreal l
     return f;
 }
 
-void Lettering::raised(QPainter& p, const QRectF& box, int flags, const QString& text, QColor ink,
-                       QColor under, QPointF offset)
+void Lettering::raised(QPainter& p, const QRectF& box, int flags, const QString& text, QColor ink, QColor under,
+                       QPointF offset)
 {
     p.setPen(under);
     p.drawText(box.translated(offset), flags, text);

@@ -6,12 +6,12 @@
 #include "theme.h"
 #include "titlestrip.h"
 
-#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 #include "board/boarddesign.h"
 #include "checking/checkingdesign.h"
-#include "generator/generatordesign.h"
 #include "controlkit/strings.h"
+#include "generator/generatordesign.h"
+#include "hover/hovertable.h"
 
 #include <QPainter>
 
@@ -31,11 +31,20 @@ constexpr int OptionsHeadingHeight = 16;
 constexpr int StatusBandMargin = 5;
 constexpr std::string_view OptionsHeading = "OPTIONS";
 
-QRect clientRect() { return MainClientArea.toPixelRect(); }
+QRect clientRect()
+{
+    return MainClientArea.toPixelRect();
+}
 
-QRect labelRect(int square) { return squareLabelPlace(square).toPixelRect(); }
+QRect labelRect(int square)
+{
+    return squareLabelPlace(square).toPixelRect();
+}
 
-QRect boardRect() { return labelRect(1) | labelRect(SquareCount); }
+QRect boardRect()
+{
+    return labelRect(1) | labelRect(SquareCount);
+}
 
 int hotBottom(std::string_view hotArea)
 {
@@ -100,8 +109,9 @@ void paintTray(QPainter& p, const QRect& around)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor::fromRgb(Theme::TrayEdge), 1));
     p.setBrush(QColor::fromRgb(Theme::TrayFill));
-    p.drawRoundedRect(QRectF(around.adjusted(-TrayMargin, -TrayMargin, TrayMargin, TrayMargin)).adjusted(0.5, 0.5, -0.5, -0.5),
-                      TrayRadius, TrayRadius);
+    p.drawRoundedRect(
+        QRectF(around.adjusted(-TrayMargin, -TrayMargin, TrayMargin, TrayMargin)).adjusted(0.5, 0.5, -0.5, -0.5),
+        TrayRadius, TrayRadius);
     p.restore();
 }
 
@@ -122,7 +132,10 @@ void paintKeys(QPainter& p)
 }
 
 // The right column takes the level menu's width.
-QRect rightColumn() { return MenuBackdropPlace.toPixelRect(); }
+QRect rightColumn()
+{
+    return MenuBackdropPlace.toPixelRect();
+}
 
 // The level name and the menu opener sit in a cream field from which the level menu hangs, so
 // the dark red name reads as well as the light grey "Difficulty:" above it on the slate.
@@ -143,7 +156,7 @@ void paintDifficultyField(QPainter& p)
 void paintOptionFrame(QPainter& p)
 {
     const QRect area = PencilBoxPlace.toPixelRect() | PencilCaptionDesign.place.toPixelRect()
-        | AutoCheckBoxPlace.toPixelRect() | AutoCheckCaptionDesign.place.toPixelRect();
+                       | AutoCheckBoxPlace.toPixelRect() | AutoCheckCaptionDesign.place.toPixelRect();
     const QRect column = rightColumn();
     const int topRule = area.top() - RuleGap;
     const int bottomRule = area.bottom() + RuleGap;

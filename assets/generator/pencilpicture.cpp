@@ -59,7 +59,8 @@ QImage PencilPicture::paint(QSize size)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor::fromRgb(Lead));
         const qreal leadHalf = half * LeadWidth;
-        p.drawPolygon(QPolygonF({QPointF(0, 0), QPointF(length * LeadEnd, -leadHalf), QPointF(length * LeadEnd, leadHalf)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(0, 0), QPointF(length * LeadEnd, -leadHalf), QPointF(length * LeadEnd, leadHalf)}));
     }
     // Antialiasing leaves the very tip half covered; the pointer's hot spot must be a solid pixel.
     for (int y = 0; y < TipPixels; ++y)

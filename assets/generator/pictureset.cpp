@@ -12,9 +12,9 @@
 #include "resultpicture.h"
 #include "theme.h"
 
-#include "hover/hovertable.h"
 #include "app/shelldesign.h"
 #include "controlkit/strings.h"
+#include "hover/hovertable.h"
 
 #include <QDir>
 

@@ -14,18 +14,22 @@ constexpr qreal Stroke = 1.7;
 constexpr qreal BoldStroke = 2.4;
 constexpr QPointF Centre{8, 8};
 // Qt's arcs count sixteenths of a degree.
-constexpr int arcAngle(int degrees) { return degrees * 16; }
+constexpr int arcAngle(int degrees)
+{
+    return degrees * 16;
+}
 
-constexpr std::array<QPointF, 8> BigStar{{{8, 1}, {9.7, 6.3}, {15, 8}, {9.7, 9.7},
-                                          {8, 15}, {6.3, 9.7}, {1, 8}, {6.3, 6.3}}};
-constexpr std::array<QPointF, 8> SmallStar{{{13.5, 0.5}, {14, 2}, {15.5, 2.5}, {14, 3},
-                                            {13.5, 4.5}, {13, 3}, {11.5, 2.5}, {13, 2}}};
+constexpr std::array<QPointF, 8> BigStar{
+    {{8, 1}, {9.7, 6.3}, {15, 8}, {9.7, 9.7}, {8, 15}, {6.3, 9.7}, {1, 8}, {6.3, 6.3}}};
+constexpr std::array<QPointF, 8> SmallStar{
+    {{13.5, 0.5}, {14, 2}, {15.5, 2.5}, {14, 3}, {13.5, 4.5}, {13, 3}, {11.5, 2.5}, {13, 2}}};
 constexpr QRectF ResetRing{2.5, 2.5, 11, 11};
 constexpr std::array<QPointF, 3> ResetHead{{{13.5, 4.2}, {10.6, 8.6}, {16, 8.6}}};
 constexpr std::array<QPointF, 3> TickStroke{{{2.5, 8.5}, {6.3, 12.5}, {13.8, 3.5}}};
 constexpr QRectF BulbGlass{3.4, 1.4, 9.2, 9.2};
 constexpr std::array<QLineF, 3> BulbBase{{{6, 12.2, 10, 12.2}, {6.5, 14.4, 9.5, 14.4}, {8, 10.6, 8, 12.2}}};
-constexpr std::array<QPointF, 6> FolderOutline{{{1.5, 3.5}, {6, 3.5}, {7.5, 5.2}, {14.5, 5.2}, {14.5, 13.5}, {1.5, 13.5}}};
+constexpr std::array<QPointF, 6> FolderOutline{
+    {{1.5, 3.5}, {6, 3.5}, {7.5, 5.2}, {14.5, 5.2}, {14.5, 13.5}, {1.5, 13.5}}};
 constexpr QLineF FolderFlap{1.5, 7.5, 14.5, 7.5};
 constexpr std::array<QPointF, 5> DiskOutline{{{2, 2}, {12, 2}, {14, 4}, {14, 14}, {2, 14}}};
 constexpr QRectF DiskShutter{5, 2, 6, 4};

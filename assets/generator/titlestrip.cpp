@@ -4,7 +4,6 @@
 #include "shapes.h"
 #include "theme.h"
 
-
 namespace {
 
 constexpr int CaptionPixels = 13;

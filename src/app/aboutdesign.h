@@ -11,9 +11,9 @@ inline constexpr Twips AboutClientArea{0, 0, 9000, 8550};
 inline constexpr std::string_view AboutCaption = "About Orvanel Sudoku";
 inline constexpr std::uint32_t AboutBackColor = 0x0000FF;
 
-inline constexpr Twips AboutCloseMarkPlace{8685, -15, 255, 345};   // lblClose2
-inline constexpr Twips AboutCloseKeyPlace{7190, 7760, 1590, 525};  // lblClose
-inline constexpr Twips AboutDragStripPlace{0, 0, 9135, 375};       // lblHandle
+inline constexpr Twips AboutCloseMarkPlace{8685, -15, 255, 345};    // lblClose2
+inline constexpr Twips AboutCloseKeyPlace{7190, 7760, 1590, 525};   // lblClose
+inline constexpr Twips AboutDragStripPlace{0, 0, 9135, 375};        // lblHandle
 inline constexpr Twips AboutCloseHoverPlace{7190, 7740, 1590, 555}; // Image1
 inline constexpr QSize CloseHoverPixels{106, 37};
 

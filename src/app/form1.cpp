@@ -3,26 +3,26 @@
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
 #include "app/hiddenpicture.h"
-#include "controlkit/hotlabel.h"
-#include "hover/hoverpictures.h"
-#include "controlkit/pictures.h"
-#include "controlkit/squareinput.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"
-#include "controlkit/windowdrag.h"
 #include "board/board.h"
 #include "board/clock.h"
 #include "board/pencilpointer.h"
 #include "checking/autocheck.h"
 #include "checking/checking.h"
 #include "common/clockseededrandom.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/pictures.h"
+#include "controlkit/squareinput.h"
+#include "controlkit/strings.h"
+#include "controlkit/windowdrag.h"
 #include "generator/levelmenu.h"
 #include "generator/newgame.h"
+#include "hover/hoverpictures.h"
 #include "numberpad/numberpad.h"
 #include "savedgames/qtfiledialogs.h"
 #include "savedgames/savedgames.h"
-#include "controlkit/strings.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -75,8 +75,8 @@ Form1::Form1(GameServices services)
     new HiddenPicture(this, *m_board);
     m_newGame = new NewGame(this, *m_hover, *m_board, *m_clock, *m_levelMenu, m_solution, *m_services.random);
     m_numberPad = new NumberPad(*m_hover, *m_board);
-    m_savedGames = new SavedGames(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.fileDialogs,
-                                  m_services.tellPlayer);
+    m_savedGames =
+        new SavedGames(this, *m_hover, *m_board, *m_clock, m_solution, *m_services.fileDialogs, m_services.tellPlayer);
 
     for (int n = 1; n <= SquareCount; ++n)
         m_hover->addNeutralSurface(m_board->label(n));
@@ -237,7 +237,8 @@ void Form1::mousePressEvent(QMouseEvent* event)
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_backgroundPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_backgroundPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_backgroundPressed = false;
     if (click)
         Form_Click();

@@ -4,10 +4,10 @@
 
 #include "app/aboutwindow.h"
 #include "app/puzzleprinter.h"
-#include "controlkit/skinnedwindow.h"
-#include "controlkit/windowslot.h"
 #include "common/randomsource.h"
 #include "common/solution.h"
+#include "controlkit/skinnedwindow.h"
+#include "controlkit/windowslot.h"
 #include "savedgames/filedialogs.h"
 
 #include <QWidget>
@@ -29,9 +29,9 @@ class SavedGames;
 
 // What the game takes from outside, replaceable in tests.
 struct GameServices {
-    std::function<void()> endProgram; // ends the program at once; by default the event loop with status 0
-    std::shared_ptr<PuzzlePrinter> printer; // the print key's printer; by default the system's print dialog
-    std::shared_ptr<RandomSource> random;   // every random choice; by default seeded from the clock
+    std::function<void()> endProgram;         // ends the program at once; by default the event loop with status 0
+    std::shared_ptr<PuzzlePrinter> printer;   // the print key's printer; by default the system's print dialog
+    std::shared_ptr<RandomSource> random;     // every random choice; by default seeded from the clock
     std::shared_ptr<FileDialogs> fileDialogs; // the load and save keys' dialogs; by default Qt's own
     // A short message the player must acknowledge; by default a message box over the window.
     std::function<void(const QString&)> tellPlayer;

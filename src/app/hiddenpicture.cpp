@@ -1,9 +1,9 @@
 #include "app/hiddenpicture.h"
 
-#include "controlkit/hotlabel.h"
-#include "controlkit/pictures.h"
 #include "app/shelldesign.h"
 #include "board/board.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/pictures.h"
 #include "controlkit/strings.h"
 
 HiddenPicture::HiddenPicture(QWidget* form, Board& board)

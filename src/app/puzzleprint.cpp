@@ -76,8 +76,8 @@ PrintFailure printToFile(const QPrinter& printer, const PuzzleSheet& sheet)
     const QString path = printer.outputFileName();
     const QString destination = QDir::toNativeSeparators(path);
     // Opened without waiting: a named pipe that nobody reads would hold the game for good.
-    const int descriptor
-        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     if (descriptor < 0)
         return PrintError{destination, systemReason(errno)};
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);

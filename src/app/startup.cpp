@@ -10,11 +10,14 @@ std::unique_ptr<Form1> startGame(GameServices services)
     std::unique_ptr<Form1> form(new Form1(std::move(services)));
     bool painted = false;
     QEventLoop firstFrame;
-    QObject::connect(form.get(), &Form1::painted, &firstFrame, [&painted, &firstFrame] {
-        painted = true;
-        // Takes effect once the frame being painted, children and all, has gone to the screen.
-        firstFrame.quit();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        form.get(), &Form1::painted, &firstFrame,
+        [&painted, &firstFrame] {
+            painted = true;
+            // Takes effect once the frame being painted, children and all, has gone to the screen.
+            firstFrame.quit();
+        },
+        Qt::SingleShotConnection);
     form->showCentred();
     // The player's input waits in its queue until the boxes are there.
     if (!painted)

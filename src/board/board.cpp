@@ -1,10 +1,10 @@
 #include "board/board.h"
 
-#include "controlkit/hotlabel.h"
-#include "controlkit/squareinput.h"
 #include "common/solution.h"
 #include "controlkit/colors.h"
 #include "controlkit/fonts.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/squareinput.h"
 
 #include <string>
 
@@ -38,8 +38,9 @@ Board::Board(QWidget* form, const Solution& solution)
     look.palette.setColor(QPalette::Window, gameColor(SelectedSquareColor)); // the selection's fill
     for (int n = 1; n <= SquareCount; ++n) {
         const std::string labelName = squareName("lbl", n);
-        auto* label = new HotLabel(form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont,
-                                                     PlayerDigitColor, Align::Center, 0}, look);
+        auto* label = new HotLabel(
+            form, LabelDesign{labelName, squareLabelPlace(n), "", SquareLabelFont, PlayerDigitColor, Align::Center, 0},
+            look);
         // The caption mirrors the text character for character, whatever was pasted.
         label->setTextFormat(Qt::PlainText);
         m_labels[slot(n)] = label;

@@ -30,8 +30,7 @@ inline constexpr LabelDesign NumbersLeftDesign{
     "lblNumbersLeft", {4320, 8190, 375, 255}, "81", {"Tahoma", 8.25, true}, 0x0000FF};
 
 // Clock
-inline constexpr LabelDesign TimeDesign{
-    "lblTime", {7440, 8190, 1215, 255}, "0 s", {"Tahoma", 8.25, true}, 0x0000FF};
+inline constexpr LabelDesign TimeDesign{"lblTime", {7440, 8190, 1215, 255}, "0 s", {"Tahoma", 8.25, true}, 0x0000FF};
 inline constexpr LabelDesign PauseKeyDesign{
     "lblPlay", {8385, 8180, 255, 255}, "II", {"Arial Black", 9.75, true}, 0x00C000};
 inline constexpr std::string_view PauseFace = "Arial Black";
@@ -43,5 +42,5 @@ inline constexpr int ClockIntervalMs = 1000;
 // Pencil pointer option
 inline constexpr Twips PencilBoxPlace{7320, 5640, 200, 200};
 inline constexpr LabelDesign PencilCaptionDesign{
-    "Label2", {7560, 5625, 1215, 615}, "Pencil as mouse pointer", {"MS Sans Serif", 8.25, true}, 0xC0C0C0,
-    Align::Left, 2};
+    "Label2", {7560, 5625, 1215, 615}, "Pencil as mouse pointer", {"MS Sans Serif", 8.25, true}, 0xC0C0C0, Align::Left,
+    2};

@@ -1,7 +1,7 @@
 #include "board/clock.h"
 
-#include "controlkit/hotlabel.h"
 #include "board/boarddesign.h"
+#include "controlkit/hotlabel.h"
 #include "controlkit/strings.h"
 
 #include <QTimer>

@@ -22,7 +22,7 @@ public:
     bool isRunning() const;
     bool isPaused() const; // the pause key's caption is the paused flag
 
-    HotLabel* pauseKey() const { return m_pauseKey; } // lblPlay
+    HotLabel* pauseKey() const { return m_pauseKey; }   // lblPlay
     HotLabel* timeLabel() const { return m_timeLabel; } // lblTime
     QTimer* timer() const { return m_timer; }           // Timer2
 

@@ -1,9 +1,9 @@
 #include "board/pencilpointer.h"
 
+#include "board/board.h"
 #include "controlkit/hotlabel.h"
 #include "controlkit/optionbox.h"
 #include "controlkit/pictures.h"
-#include "board/board.h"
 
 #include <QCheckBox>
 #include <QPixmap>

@@ -17,7 +17,7 @@ class PencilPointer : public QObject {
 public:
     PencilPointer(QWidget* form, Board& board);
 
-    QCheckBox* box() const { return m_box; }         // chkPencil
+    QCheckBox* box() const { return m_box; }        // chkPencil
     HotLabel* caption() const { return m_caption; } // Label2
 
 private:

@@ -36,7 +36,7 @@ enum class BoardMatch {
 
 struct BoardView {
     std::array<std::u16string, SquareCount> captions; // the square labels' captions, square 1 first
-    std::array<bool, SquareCount> given{};             // the square's input box is disabled
+    std::array<bool, SquareCount> given{};            // the square's input box is disabled
 };
 
 // Reads the captions as numbers in square order; the first that is no number ends the test with

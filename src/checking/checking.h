@@ -29,7 +29,7 @@ public:
 
     AutoCheck& autoCheck() const { return *m_autoCheck; }
     // The result windows while they are open, or null.
-    ResultWindow* correctWindow() const { return m_frmCon.window(); }   // frmCon
+    ResultWindow* correctWindow() const { return m_frmCon.window(); }     // frmCon
     ResultWindow* incorrectWindow() const { return m_frmSorry.window(); } // frmSorry
 
 private:

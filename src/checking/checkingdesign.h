@@ -7,8 +7,7 @@
 
 inline constexpr Twips AutoCheckBoxPlace{7320, 6255, 200, 200};
 inline constexpr LabelDesign AutoCheckCaptionDesign{
-    "Label4", {7560, 6240, 1215, 615}, "Auto Check Solution", {"MS Sans Serif", 8.25, true}, 0xC0C0C0,
-    Align::Left, 2};
+    "Label4", {7560, 6240, 1215, 615}, "Auto Check Solution", {"MS Sans Serif", 8.25, true}, 0xC0C0C0, Align::Left, 2};
 
 inline constexpr Twips ResultClientArea{0, 0, 7050, 3015};
 inline constexpr std::uint32_t ResultBackColor = 0x0000FF; // under the picture

@@ -9,10 +9,10 @@
 
 class CloseKey;
 
-inline constexpr WindowDesign CorrectWindowDesign{
-    "frmCon", CorrectCaption, ResultClientArea, ResultBackColor, CorrectPicture};
-inline constexpr WindowDesign IncorrectWindowDesign{
-    "frmSorry", IncorrectCaption, ResultClientArea, ResultBackColor, IncorrectPicture};
+inline constexpr WindowDesign CorrectWindowDesign{"frmCon", CorrectCaption, ResultClientArea, ResultBackColor,
+                                                  CorrectPicture};
+inline constexpr WindowDesign IncorrectWindowDesign{"frmSorry", IncorrectCaption, ResultClientArea, ResultBackColor,
+                                                    IncorrectPicture};
 
 class ResultWindow : public SkinnedWindow {
     Q_OBJECT

@@ -7,5 +7,11 @@ inline constexpr int BoardSide = 9;
 inline constexpr int BoxSide = 3;
 
 // Row and column of square n, both from 0.
-constexpr int squareRow(int n) { return (n - 1) / BoardSide; }
-constexpr int squareColumn(int n) { return (n - 1) % BoardSide; }
+constexpr int squareRow(int n)
+{
+    return (n - 1) / BoardSide;
+}
+constexpr int squareColumn(int n)
+{
+    return (n - 1) % BoardSide;
+}

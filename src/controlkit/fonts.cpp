@@ -103,7 +103,7 @@ std::vector<QFont> condensedFaces(const QFont& font)
     std::vector<QFont> faces;
     for (const QString& style : QFontDatabase::styles(family)) {
         const bool narrow = style.contains(QLatin1String("Condensed"), Qt::CaseInsensitive)
-            || style.contains(QLatin1String("Narrow"), Qt::CaseInsensitive);
+                            || style.contains(QLatin1String("Narrow"), Qt::CaseInsensitive);
         const QFont face = QFontDatabase::font(family, style, 12); // any size: only the style is read
         if (!narrow || face.style() != drawn.style() || face.weight() != drawn.weight())
             continue;

@@ -1,8 +1,8 @@
 #include "controlkit/hotlabel.h"
 
-#include "controlkit/pictures.h"
 #include "controlkit/colors.h"
 #include "controlkit/fonts.h"
+#include "controlkit/pictures.h"
 #include "controlkit/strings.h"
 
 #include <QApplication>
@@ -18,7 +18,8 @@ constexpr std::uint32_t DisabledTextColor = 0x808080;
 constexpr std::uint32_t DisabledEtchColor = 0xFFFFFF;
 
 // The caption, or the symbol standing in for it, in one colour within box.
-void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QRect& box, int flags, const QColor& color)
+void drawCaption(QPainter& painter, const QLabel& label, Symbol symbol, const QRect& box, int flags,
+                 const QColor& color)
 {
     if (symbol != Symbol::None) {
         drawSymbol(painter, symbol, box, color);
@@ -158,7 +159,8 @@ void HotLabel::paintEvent(QPaintEvent* event)
     const int flags = textFlags();
     // A disabled caption is etched, as the platform draws it; Qt's styles here would draw it flat.
     if (!isEnabled())
-        drawCaption(painter, *this, symbol, box.translated(1, 1), flags, palette().color(QPalette::Disabled, QPalette::Light));
+        drawCaption(painter, *this, symbol, box.translated(1, 1), flags,
+                    palette().color(QPalette::Disabled, QPalette::Light));
     drawCaption(painter, *this, symbol, box, flags, palette().color(QPalette::WindowText));
 }
 
@@ -168,8 +170,8 @@ const HotLabel::CaptionLook& HotLabel::captionLook() const
     if (m_look.measured && (!fitted || m_look.caption == text()))
         return m_look;
     m_look.caption = text();
-    m_look.font = fitted && !text().isEmpty() ? fittedFont(font(), text(), captionBox().size(), m_lines, textFlags())
-                                              : font();
+    m_look.font =
+        fitted && !text().isEmpty() ? fittedFont(font(), text(), captionBox().size(), m_lines, textFlags()) : font();
     m_look.drop = baselineDrop(m_fontDesign.family, m_look.font);
     m_look.measured = true;
     return m_look;
@@ -195,7 +197,7 @@ int HotLabel::textFlags() const
     // Laid out as QLabel lays out a plain caption: in the direction of its text.
     const bool rightToLeft = text().isRightToLeft();
     return QStyle::visualAlignment(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight, alignment())
-        | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | (wordWrap() ? Qt::TextWordWrap : 0);
+           | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight) | (wordWrap() ? Qt::TextWordWrap : 0);
 }
 
 QColor gameColor(std::uint32_t bgr)

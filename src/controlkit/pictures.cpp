@@ -28,9 +28,8 @@ QImage unpack(std::string_view name)
     const auto format = QImage::Format(header.format);
     const bool known = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32;
     const auto rowBytes = qsizetype(header.width) * PictureBytesPerPixel;
-    if (header.magic != PictureMagic || !known || header.width == 0 || header.height == 0
-        || header.width > 0x4000 || header.height > 0x4000
-        || bytes->size() != qsizetype(sizeof header) + rowBytes * header.height)
+    if (header.magic != PictureMagic || !known || header.width == 0 || header.height == 0 || header.width > 0x4000
+        || header.height > 0x4000 || bytes->size() != qsizetype(sizeof header) + rowBytes * header.height)
         return {};
 
     const auto* pixels = reinterpret_cast<const uchar*>(bytes->constData()) + sizeof header;

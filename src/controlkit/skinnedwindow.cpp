@@ -41,7 +41,8 @@ void SkinnedWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     // The back colour shows only where the picture is missing, transparent or too small.
     const QSizeF pictureSize = m_picture.deviceIndependentSize();
-    if (m_picture.isNull() || m_picture.hasAlphaChannel() || pictureSize.width() < width() || pictureSize.height() < height())
+    if (m_picture.isNull() || m_picture.hasAlphaChannel() || pictureSize.width() < width()
+        || pictureSize.height() < height())
         painter.fillRect(rect(), m_backColor);
     painter.drawImage(0, 0, m_picture);
 }

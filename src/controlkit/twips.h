@@ -9,8 +9,7 @@ inline constexpr int TwipsPerPixel = 15;
 // Nearest pixel; halves round away from zero so that -15 twips is exactly -1 pixel.
 constexpr int toPixels(int twips)
 {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 
 struct Twips {

@@ -8,9 +8,9 @@
 #include <string_view>
 
 struct LevelEntry {
-    HotAreaName hotArea;      // the entry's hot area; its place and picture are in the hover table
-    std::string_view name;    // the level name, compared exactly
-    int givens = 0;           // clues a new game at this level reveals
+    HotAreaName hotArea;   // the entry's hot area; its place and picture are in the hover table
+    std::string_view name; // the level name, compared exactly
+    int givens = 0;        // clues a new game at this level reveals
 };
 
 // Menu order, top to bottom.

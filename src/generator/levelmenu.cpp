@@ -1,9 +1,9 @@
 #include "generator/levelmenu.h"
 
 #include "controlkit/hotlabel.h"
-#include "hover/hoverpictures.h"
 #include "controlkit/pictures.h"
 #include "controlkit/strings.h"
+#include "hover/hoverpictures.h"
 
 namespace {
 

@@ -42,10 +42,10 @@ private:
 
     HoverPictures& m_hover;
     QString m_difficulty;
-    HotLabel* m_caption = nullptr;   // Label3
-    HotLabel* m_levelName = nullptr; // lblSvårighetsgrad
-    HotLabel* m_opener = nullptr;    // Label1
-    HotLabel* m_backdrop = nullptr;  // Shape1
+    HotLabel* m_caption = nullptr;     // Label3
+    HotLabel* m_levelName = nullptr;   // lblSvårighetsgrad
+    HotLabel* m_opener = nullptr;      // Label1
+    HotLabel* m_backdrop = nullptr;    // Shape1
     HotLabel* m_statusLevel = nullptr; // lblLevel
     EntryOrder m_showOrder{};
     EntryOrder m_pickHideOrder{};

@@ -1,17 +1,17 @@
 #include "generator/newgame.h"
 
-#include "controlkit/fonts.h"
-#include "controlkit/hotlabel.h"
-#include "hover/hoverpictures.h"
 #include "board/board.h"
 #include "board/clock.h"
+#include "common/randomsource.h"
+#include "common/solution.h"
+#include "controlkit/fonts.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/strings.h"
 #include "generator/generatordesign.h"
 #include "generator/levelmenu.h"
 #include "generator/newgamecommand.h"
-#include "common/randomsource.h"
-#include "common/solution.h"
 #include "generator/solutiongrid.h"
-#include "controlkit/strings.h"
+#include "hover/hoverpictures.h"
 
 #include <QTimer>
 

@@ -1,8 +1,8 @@
 #include "generator/solutiongrid.h"
 
-#include "generator/generationobserver.h"
 #include "common/randomsource.h"
 #include "common/solution.h"
+#include "generator/generationobserver.h"
 
 #include <array>
 
@@ -14,10 +14,22 @@ constexpr int MaxConstraints = 20; // square 81: 8 in its row, 8 in its column, 
 constexpr int LastRow = Side;
 constexpr int FirstCountedRow = 2; // row 1 redraws without limit; the rows below count their tries
 
-constexpr int rowOf(int n) { return (n - 1) / Side + 1; }
-constexpr int columnOf(int n) { return (n - 1) % Side + 1; }
-constexpr int boxOf(int n) { return (rowOf(n) - 1) / BoxSide * BoxSide + (columnOf(n) - 1) / BoxSide; }
-constexpr int firstSquareOf(int row) { return (row - 1) * Side + 1; }
+constexpr int rowOf(int n)
+{
+    return (n - 1) / Side + 1;
+}
+constexpr int columnOf(int n)
+{
+    return (n - 1) % Side + 1;
+}
+constexpr int boxOf(int n)
+{
+    return (rowOf(n) - 1) / BoxSide * BoxSide + (columnOf(n) - 1) / BoxSide;
+}
+constexpr int firstSquareOf(int row)
+{
+    return (row - 1) * Side + 1;
+}
 
 // The squares a digit for n is compared with: every earlier square in n's row, column or box.
 struct ConstraintSet {
@@ -81,13 +93,18 @@ constexpr ResumePoint squareEscapeTarget(int n)
 
 using DigitMask = unsigned;
 
-constexpr DigitMask bit(std::int16_t digit) { return DigitMask{1} << digit; }
+constexpr DigitMask bit(std::int16_t digit)
+{
+    return DigitMask{1} << digit;
+}
 
 // One run of the generator, over the entry points of the fill.
 class GridRun {
 public:
     GridRun(Solution& solution, RandomSource& random, GenerationObserver* observer)
-        : m_solution(solution), m_random(random), m_observer(observer)
+        : m_solution(solution)
+        , m_random(random)
+        , m_observer(observer)
     {
     }
 

@@ -21,5 +21,4 @@ struct GenerationStats {
 
 // Overwrites every square of solution with a grid in which each row, column and box holds
 // 1..9 once. Each draw reseeds random first. observer may be null.
-GenerationStats GenerateSolution(Solution& solution, RandomSource& random,
-                                 GenerationObserver* observer = nullptr);
+GenerationStats GenerateSolution(Solution& solution, RandomSource& random, GenerationObserver* observer = nullptr);

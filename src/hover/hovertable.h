@@ -79,9 +79,9 @@ using HoverPictureName = HoverKeyName<&HoverKey::picture>;
 
 // HideHoverPictures visits the pictures in this order.
 inline constexpr std::array<HoverPictureName, HoverKeys.size()> HoverHideOrder{
-    "Image1", "Image2", "Image3", "Image4", "imgVeryEasy", "imgEtt", "imgTva", "imgLoad",
-    "imgHint", "imgSave", "imgPrint", "imgQuit", "imgEasy", "imgMedium", "imgHard", "imgVeryHard",
-    "imgTre", "imgFyra", "imgFem", "imgSex", "imgSju", "imgAtta", "imgNio", "imgBlank",
+    "Image1",  "Image2",  "Image3",   "Image4",  "imgVeryEasy", "imgEtt",    "imgTva",  "imgLoad",
+    "imgHint", "imgSave", "imgPrint", "imgQuit", "imgEasy",     "imgMedium", "imgHard", "imgVeryHard",
+    "imgTre",  "imgFyra", "imgFem",   "imgSex",  "imgSju",      "imgAtta",   "imgNio",  "imgBlank",
 };
 
 // A name the table holds twice would find only its first key.

@@ -1,10 +1,10 @@
 #include "numberpad/numberpad.h"
 
-#include "controlkit/hotlabel.h"
-#include "hover/hoverpictures.h"
-#include "controlkit/squareinput.h"
 #include "board/board.h"
+#include "controlkit/hotlabel.h"
+#include "controlkit/squareinput.h"
 #include "controlkit/strings.h"
+#include "hover/hoverpictures.h"
 
 NumberPad::NumberPad(HoverPictures& hover, Board& board)
     : QObject(&hover)

@@ -18,8 +18,16 @@ struct PadKey {
 };
 
 inline constexpr std::array<PadKey, 10> PadKeys{{
-    {"cmd1", "1"}, {"cmd2", "2"}, {"cmd3", "3"}, {"cmd4", "4"}, {"cmd5", "5"},
-    {"cmd6", "6"}, {"cmd7", "7"}, {"cmd8", "8"}, {"cmd9", "9"}, {"cmdNothing", ""},
+    {"cmd1", "1"},
+    {"cmd2", "2"},
+    {"cmd3", "3"},
+    {"cmd4", "4"},
+    {"cmd5", "5"},
+    {"cmd6", "6"},
+    {"cmd7", "7"},
+    {"cmd8", "8"},
+    {"cmd9", "9"},
+    {"cmdNothing", ""},
 }};
 
 class NumberPad : public QObject {

@@ -462,14 +462,15 @@ private:
                 continue;
             if (FileFailure failed = load(*chunk))
                 return failed;
-            forEachColon(std::max(chunk->windowStart, from + 1), chunk->windowEnd, [&](std::size_t colon, char tens, char ones) {
-                const LabelsAtColon labels = labelsBefore(tens, ones);
-                if (labels.twoDigits == n && colon - 2 >= from)
-                    at = colon - 2;
-                else if (labels.oneDigit == n)
-                    at = colon - 1;
-                return at == NotFound;
-            });
+            forEachColon(std::max(chunk->windowStart, from + 1), chunk->windowEnd,
+                         [&](std::size_t colon, char tens, char ones) {
+                             const LabelsAtColon labels = labelsBefore(tens, ones);
+                             if (labels.twoDigits == n && colon - 2 >= from)
+                                 at = colon - 2;
+                             else if (labels.oneDigit == n)
+                                 at = colon - 1;
+                             return at == NotFound;
+                         });
         }
         return std::nullopt;
     }

@@ -86,8 +86,7 @@ std::string writeSavedGameRecord(const SavedGameState& state);
 // label searched are read again, so a label that does not occur costs nothing and no search
 // starts over at the file's first byte. A crafted file of the largest size loads in well under
 // a quarter of a second.
-[[nodiscard]] FileFailure loadSavedGameFile(const std::filesystem::path& path, std::size_t limit,
-                                            LoadedGame& game);
+[[nodiscard]] FileFailure loadSavedGameFile(const std::filesystem::path& path, std::size_t limit, LoadedGame& game);
 
 // How much of a file a load reads at a time.
 inline constexpr std::size_t ReadChunkSize = std::size_t{64} * 1024;

@@ -3,12 +3,12 @@
 #include "board/board.h"
 #include "board/clock.h"
 #include "common/solution.h"
+#include "controlkit/colors.h"
 #include "controlkit/hotlabel.h"
 #include "hover/hoverpictures.h"
 #include "savedgames/filedialogs.h"
 #include "savedgames/savedgamerecord.h"
 #include "savedgames/textfile.h"
-#include "controlkit/colors.h"
 
 #include <QDir>
 #include <QFile>

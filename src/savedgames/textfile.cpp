@@ -167,7 +167,9 @@ constexpr std::array<std::uint32_t, 3> Steps = [] {
         const auto to = [](State next, bool kept) { return next * StateBits | (kept ? KeptBit : 0); };
         switch (state) {
         case FieldStart:
-            return kind == QuoteKind ? to(Quoted, false) : kind == Separator ? to(FieldStart, false) : to(Unquoted, true);
+            return kind == QuoteKind   ? to(Quoted, false)
+                   : kind == Separator ? to(FieldStart, false)
+                                       : to(Unquoted, true);
         case Unquoted:
             return kind == Separator ? to(FieldStart, false) : to(Unquoted, true);
         case Quoted:
@@ -314,8 +316,8 @@ FileFailure FileVersion::unchanged(int descriptor) const
         return failure(errno);
     const struct stat& was = m_status;
     const bool same = was.st_dev == now.st_dev && was.st_ino == now.st_ino && was.st_size == now.st_size
-                   && was.st_mtim.tv_sec == now.st_mtim.tv_sec && was.st_mtim.tv_nsec == now.st_mtim.tv_nsec
-                   && was.st_ctim.tv_sec == now.st_ctim.tv_sec && was.st_ctim.tv_nsec == now.st_ctim.tv_nsec;
+                      && was.st_mtim.tv_sec == now.st_mtim.tv_sec && was.st_mtim.tv_nsec == now.st_mtim.tv_nsec
+                      && was.st_ctim.tv_sec == now.st_ctim.tv_sec && was.st_ctim.tv_nsec == now.st_ctim.tv_nsec;
     if (!same)
         return std::string(ChangedWhileRead);
     return std::nullopt;
@@ -330,8 +332,8 @@ FileFailure readChunk(int descriptor, std::size_t limit, std::size_t offset, cha
     const ReadAt& readAt = readAtForTests();
     while (got < ask) {
         const off_t at = off_t(offset + got);
-        const ssize_t read = readAt ? readAt(descriptor, into + got, ask - got, at)
-                                    : ::pread(descriptor, into + got, ask - got, at);
+        const ssize_t read =
+            readAt ? readAt(descriptor, into + got, ask - got, at) : ::pread(descriptor, into + got, ask - got, at);
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)

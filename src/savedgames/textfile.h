@@ -67,8 +67,8 @@ private:
 // file ends first, which `got` tells. A file that goes on beyond `limit` fails as too large:
 // nothing beyond the limit is asked for but one byte, so a source that never ends is refused too.
 // On a file that InputFile opened no read waits: one that would fails.
-[[nodiscard]] FileFailure readChunk(int descriptor, std::size_t limit, std::size_t offset, char* into,
-                                    std::size_t size, std::size_t& got);
+[[nodiscard]] FileFailure readChunk(int descriptor, std::size_t limit, std::size_t offset, char* into, std::size_t size,
+                                    std::size_t& got);
 
 // Test seam: while set, readChunk reads through this in place of pread(2), so that a test may
 // hand out short reads or change the file between two of them. Nothing in the game sets it.
