@@ -425,8 +425,11 @@ private slots:
         const QStringList entries = QDir(m_folder->path()).entryList(QDir::Files);
         const QStringList view = playerView(game());
 
+        // The game itself keeps the write that goes beyond the limit from ending it.
         std::optional<FileSizeLimit> limit;
-        game().dialogs->whileOpen = [&] { limit.emplace(rlim_t(before.size() + line.size() / 2)); };
+        game().dialogs->whileOpen = [&] {
+            limit.emplace(rlim_t(before.size() + line.size() / 2), FileSizeLimit::Signal::LeftAsItIs);
+        };
         save(game(), file);
         QVERIFY(limit && limit->held());
         limit.reset();

@@ -4,8 +4,13 @@
 
 #include <QEventLoop>
 
+#include <csignal>
+
 std::unique_ptr<Form1> startGame(GameServices services)
 {
+    // A save beyond the player's file-size limit fails and is told like any other failed write,
+    // rather than ending the game and losing the one being played.
+    std::signal(SIGXFSZ, SIG_IGN);
     registerGameFonts();
     std::unique_ptr<Form1> form(new Form1(std::move(services)));
     bool painted = false;
