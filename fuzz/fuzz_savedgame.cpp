@@ -12,10 +12,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -43,23 +43,23 @@ std::string joinedInChunks(std::string_view bytes, std::size_t chunkSize)
     return joined;
 }
 
-// The bytes as a file in memory, read chunk after chunk as a load reads them, through reads that
-// hand out no more than `readSize` bytes each, with a limit just under, at or just over its size:
-// read whole, or refused as too large.
+// The bytes read chunk after chunk as a load reads them, through reads that hand out no more than
+// `readSize` bytes each, with a limit just under, at or just over their size: read whole, or
+// refused as too large. The reads copy from memory: a system call for each would take most of
+// the target's time.
 void readsWholeOrTooLarge(std::string_view bytes, std::size_t chunkSize, std::size_t readSize, std::size_t limit)
 {
-    static const int file = ::memfd_create("saved-game", MFD_CLOEXEC);
-    require(file >= 0);
-    require(::ftruncate(file, 0) == 0);
-    require(::pwrite(file, bytes.data(), bytes.size(), 0) == ssize_t(bytes.size()));
-    setReadAtForTests([&](int descriptor, char* into, std::size_t size, off_t offset) {
-        return ::pread(descriptor, into, std::min(size, readSize), offset);
+    setReadAtForTests([&](int, char* into, std::size_t size, off_t offset) -> ssize_t {
+        const std::size_t at = std::min(std::size_t(offset), bytes.size());
+        const std::size_t count = std::min({size, readSize, bytes.size() - at});
+        std::memcpy(into, bytes.data() + at, count);
+        return ssize_t(count);
     });
     std::string read;
     std::string chunk(chunkSize, '\0');
     FileFailure failed;
     for (std::size_t got = chunkSize; got == chunkSize && !failed;) {
-        failed = readChunk(file, limit, read.size(), chunk.data(), chunkSize, got);
+        failed = readChunk(-1, limit, read.size(), chunk.data(), chunkSize, got);
         read.append(chunk, 0, got);
     }
     setReadAtForTests({});
