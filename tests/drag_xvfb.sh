@@ -11,36 +11,37 @@
 # and the script waits, with a generous deadline, until the key shows its highlight. The game has
 # then taken every event up to that move, and a window that still followed the pointer (or a
 # window manager still carrying it) would have taken the pointer off the key.
-#   drag_xvfb.sh GAME PICTURES openbox|none     (PICTURES: the folder of the game's pictures)
+#   drag_xvfb.sh GAME KEYPOINTS PICTURES openbox|none   (PICTURES: the folder of the game's pictures)
 set -euo pipefail
 
 game="$1"
-pictures="$2"
+key_points="$2"
+pictures="$3"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3" identify
+source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$4" identify
 
-# The colour of the pixel x, y ($2, $3) of picture file $1, RRGGBB as the window's are read.
-picture_pixel() { identify -format "%[hex:p{$2,$3}]" "$pictures/$1" | cut -c1-6; }
+# The colour the picture file $1, standing at $3 ("x,y") in its window, shows at the window's
+# point $2, RRGGBB as the window's are read.
+picture_at() {
+  identify -format "%[hex:p{$((${2%,*} - ${3%,*})),$((${2#*,} - ${3#*,}))}]" "$pictures/$1" | cut -c1-6
+}
 shows_colour() { [ "$(window_pixel "$1" "$2" "$3")" = "$4" ]; }
 
-# Per window: where its drag strip is gripped, a bare spot whose mouse move hides the key
-# highlight, and a point of the highlighted key with the colour it shows highlighted and plain.
-# Main window: the quit key (imgQuit at pixel 409, 507 over cmdQuit) and the bare background
-# left of the number pad. About window: its CLOSE key (Image1 at pixel 479, 516).
-main_bare="20,300"
-main_key="419,521"
-main_lit=$(picture_pixel imgQuit.png 10 14)
-main_plain=$(picture_pixel background.png 419 521)
-about_bare="300,300"
-about_key="489,530"
-about_lit=$(picture_pixel close-hover.png 10 14)
-about_plain=$(picture_pixel about.png 489 530)
+# Per window (main, about): a bare spot whose mouse move hides the key highlight (*_bare), and
+# the middle of a key (*_spot) with the colour it shows there highlighted (*_lit, its hover
+# picture's) and plain. Main window: the quit key; About window: its CLOSE key.
+main_spot="$quit"
+main_lit=$(picture_at imgQuit.png "$quit" "$quit_picture")
+main_plain=$(picture_at background.png "$quit" 0,0)
+about_spot="$about_close"
+about_lit=$(picture_at close-hover.png "$about_close" "$about_close_picture")
+about_plain=$(picture_at about.png "$about_close" 0,0)
 [ "$main_lit" != "$main_plain" ] && [ "$about_lit" != "$about_plain" ] ||
   fail "the chosen key points look alike highlighted and plain"
 
 # Brings window $1 of kind $2 (main, about), standing at $3, to a known state: its key plain.
 settle() {
-  local bare="${2}_bare" key="${2}_key" plain="${2}_plain"
+  local bare="${2}_bare" key="${2}_spot" plain="${2}_plain"
   point_at "$3" "${!bare}"
   IFS=, read -r kx ky <<<"${!key}"
   wait_for shows_colour "$1" "$kx" "$ky" "${!plain}" ||
@@ -86,7 +87,7 @@ drag() {
   xdotool "${moves[@]}"
   wait_for at_place "$w" "$want" || fail "$what: the window ended at $(place "$w"), not $want"
   # The key lights up only once the game has taken every move so far with the window in place.
-  key="${kind}_key"
+  key="${kind}_spot"
   lit="${kind}_lit"
   point_at "$want" "${!key}"
   IFS=, read -r kx ky <<<"${!key}"
@@ -130,19 +131,18 @@ lengths=(2 10 30 10)
 i=0
 for gap in 0 1 20 50; do
   start_centred
-  drag "$main" main "200,12" "${lengths[$i]}" 100,60 "$gap" fresh \
+  drag "$main" main "$main_grip" "${lengths[$i]}" 100,60 "$gap" fresh \
     "main window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
   stop_game
   i=$((i + 1))
 done
 
 start_centred
-drag_table "$main" main "200,12"
+drag_table "$main" main "$main_grip"
 main_place=$(place "$main")
 
-# The about key, 8100, 0, 315 x 330 twips: its middle is at pixel 550, 11.
 open_about() {
-  point_at "$main_place" 550,11
+  point_at "$main_place" "$about_key"
   xdotool click 1
   about=$(window_named "About Orvanel Sudoku")
   [ -n "$about" ] || fail "the About window did not appear"
@@ -152,7 +152,7 @@ open_about() {
 i=0
 for gap in 0 1 20 50; do
   open_about
-  drag "$about" about "250,10" "${lengths[$i]}" 80,70 "$gap" fresh \
+  drag "$about" about "$about_grip" "${lengths[$i]}" 80,70 "$gap" fresh \
     "About window just shown, first move ${lengths[$i]} px, release $gap ms after the last move"
   xdotool click 1
   wait_for not_shown "About Orvanel Sudoku" || fail "the About window's CLOSE key did not close it"
@@ -160,6 +160,6 @@ for gap in 0 1 20 50; do
 done
 
 open_about
-drag_table "$about" about "250,10"
+drag_table "$about" about "$about_grip"
 at_place "$main" "$main_place" || fail "the main window moved with the About window, to $(place "$main") from $main_place"
 echo "all drags held ($with_wm)"

@@ -125,16 +125,28 @@ struct GameFixture {
     void clickSquare(int n) const { clickOn(board().label(n)); }
 
     // Presses `button` at `grip` (window coordinates) and moves the pointer by `delta` on the
-    // screen, in steps, the way a hand would, then releases it.
-    static void drag(QWidget* window, QPoint grip, QPoint delta, Qt::MouseButton button = Qt::LeftButton)
+    // screen, in steps, the way a hand would, then releases it. With `releaseBeyond`, the release
+    // comes that much further on, where no move came first: Qt's own event path reports a move
+    // to wherever a button changes, so that drag goes straight to the control pressed, as events
+    // handed over unsplit would.
+    static void drag(QWidget* window, QPoint grip, QPoint delta, Qt::MouseButton button = Qt::LeftButton,
+                     QPoint releaseBeyond = {})
     {
-        QWindow* handle = window->windowHandle();
         const QPoint pressedAt = window->mapToGlobal(grip);
-        QTest::mousePress(handle, button, {}, grip);
         constexpr int Steps = 4;
+        if (releaseBeyond.isNull()) {
+            QWindow* handle = window->windowHandle();
+            QTest::mousePress(handle, button, {}, grip);
+            for (int k = 1; k <= Steps; ++k)
+                QTest::mouseMove(handle, window->mapFromGlobal(pressedAt + delta * k / Steps));
+            QTest::mouseRelease(handle, button, {}, window->mapFromGlobal(pressedAt + delta));
+            return;
+        }
+        QWidget* pressed = window->childAt(grip) ? window->childAt(grip) : window;
+        QTest::mousePress(pressed, button, {}, pressed->mapFromGlobal(pressedAt));
         for (int k = 1; k <= Steps; ++k)
-            QTest::mouseMove(handle, window->mapFromGlobal(pressedAt + delta * k / Steps));
-        QTest::mouseRelease(handle, button, {}, window->mapFromGlobal(pressedAt + delta));
+            QTest::mouseMove(pressed, pressed->mapFromGlobal(pressedAt + delta * k / Steps));
+        QTest::mouseRelease(pressed, button, {}, pressed->mapFromGlobal(pressedAt + delta + releaseBeyond));
     }
 
     void keyEvent(bool down, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {},

@@ -6,24 +6,17 @@
 # square shows the selection, typed keys go nowhere, the pad's 9 goes into the selected square,
 # and Tab goes on to the next square, which takes a typed 7: the game saved again through the
 # real dialog holds exactly that. The screen is read from the display's frame buffer file.
-#   selection_xvfb.sh GAME openbox|none
+#   selection_xvfb.sh GAME KEYPOINTS openbox|none
 set -euo pipefail
 game="$1"
+key_points="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$2"
+source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3"
 
-start_game
+# Started in the work folder, where the dialogs open, so that the player types bare names.
+start_game sh -c 'cd "$1" && exec "$2"' sh "$work" "$(realpath "$game")"
 wait_for focused "$main" || fail "the game window did not take the keyboard focus"
 main_place=$(place "$main")
-
-# Places in the window, in pixels (the twips of the window design divided by 15).
-background=15,300      # bare window background, left of the number pad
-nine=54,396            # the pad key 9
-load=116,521
-save=232,521
-print=348,521
-quit=464,521
-square_centre() { local r=$((($1 - 1) / 9)) c=$((($1 - 1) % 9)); echo "$((126 + 42 * c)),$((126 + 42 * r))"; }
 click() { point_at "$main_place" "$1"; xdotool click 1; }
 
 # A key shows its hover picture: the left end of its face turns from grey to rose.
@@ -36,26 +29,31 @@ not_hovered() { ! hovered "$@"; }
 # Moves the pointer onto the key at $1 and waits until the screen shows its hover picture.
 # Every event the game took before the move is on the screen then too.
 settle() {
-  point_at "$main_place" "$background"
+  point_at "$main_place" "$main_bare"
   wait_for not_hovered "$1" || fail "a hover picture stayed shown"
   point_at "$main_place" "$1"
   wait_for hovered "$1" || fail "the hover picture at $1 did not show"
 }
-# The squares whose label shows the selection grey at its top left corner, clear of its digit;
-# one screen line is read for each row of squares.
+# The squares whose label shows the selection grey near its top left corner, this far up and
+# left of its middle, clear of its digit; one screen line is read for each row of squares.
+corner=18
 highlighted() {
-  local x y r c line
-  IFS=, read -r x y <<<"$(offset "$main_place" 108 108)"
+  local first r c n x y line
+  first=${square[1]%,*}
   for r in $(seq 0 8); do
-    mapfile -t line < <(pixels_from "$x" $((y + 42 * r)) $((42 * 8 + 1)))
+    IFS=, read -r x y <<<"$(offset "$main_place" $((first - corner)) $((${square[9 * r + 1]#*,} - corner)))"
+    mapfile -t line < <(pixels_from "$x" "$y" $((${square[9]%,*} - first + 1)))
     for c in $(seq 0 8); do
-      if [ "${line[42 * c]}" = 808080 ]; then printf "%s " $((9 * r + c + 1)); fi
+      n=$((9 * r + c + 1))
+      if [ "${line[${square[n]%,*} - first]}" = 808080 ]; then printf "%s " "$n"; fi
     done
   done
   echo
 }
 
-# Answers the dialog named $1, opened by a click at $2, with the path $3.
+# Answers the dialog named $1, opened by a click at $2, with the name $3 in the work folder.
+# (Whole paths typed into a dialog on a busy machine went astray now and then: taken through
+# the folders on the way, the dialog stopped in one.)
 use_dialog() {
   local dialog
   click "$2"
@@ -66,9 +64,14 @@ use_dialog() {
   xdotool key Return
   wait_for not_shown "$1" || fail "the $1 dialog did not close"
 }
-# Back in the main window, as the player clicks into it.
+# The game shows its main window alone.
+only_main_shown() { [ "$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null)" = "$main" ]; }
+# Back in the main window, as the player clicks into it once the game shows nothing else: a
+# window it has yet to take down (while shown, a dialog's list of names holds the pointer) or a
+# message would take the click instead.
 back_to_main() {
-  click "$background"
+  wait_for only_main_shown || fail "the game shows more than its main window"
+  click "$main_bare"
   wait_for focused "$main" || fail "the game window did not take the keyboard focus back"
 }
 # One line a square, "n|value|mark", from the board of the first record of file $1.
@@ -80,7 +83,7 @@ squares_of() {
 
 # A new game, at once, and saved as it stands.
 xdotool key alt+n
-use_dialog "Save As" "$save" "$work/new.txt"
+use_dialog "Save As" "$save" new.txt
 wait_for test -s "$work/new.txt" || fail "the new game was not saved"
 grep -qF '\' "$work/new.txt" || fail "the saved game has no given square"
 chosen=$(awk -F'|' 'NR > 1 && $3 == "/" { if (prev == NR - 1) { print NR - 1; exit } prev = NR }' \
@@ -89,7 +92,7 @@ chosen=$(awk -F'|' 'NR > 1 && $3 == "/" { if (prev == NR - 1) { print NR - 1; ex
 next=$((chosen + 1))
 
 back_to_main
-click "$(square_centre "$chosen")"
+click "${square[chosen]}"
 settle "$print"
 now=$(highlighted)
 [ "$now" = "$chosen " ] || fail "after a click on square $chosen the highlighted squares are: $now"
@@ -108,7 +111,7 @@ awk -v s="$chosen" '{
 grep -q "^$chosen|[1-9]|\\\\\$" <<<"$(squares_of "$work/given.txt")" ||
   fail "square $chosen is no given in the file to load"
 
-use_dialog "Open" "$load" "$work/given.txt"
+use_dialog "Open" "$load" given.txt
 back_to_main
 settle "$quit"
 now=$(highlighted)
@@ -116,14 +119,14 @@ now=$(highlighted)
 
 # Typed keys have no square to go to; the pad writes into the selected square.
 xdotool key Return 5
-click "$nine"
+click "$pad_nine"
 # Tab goes on from the selected square, to the next one, which takes the focus and the digit.
 xdotool key Tab
 settle "$print"
 now=$(highlighted)
 [ "$now" = "$next " ] || fail "Tab from square $chosen, a given now, highlighted the squares: $now"
 xdotool key 7
-use_dialog "Save As" "$save" "$work/after.txt"
+use_dialog "Save As" "$save" after.txt
 wait_for test -s "$work/after.txt" || fail "the game after the load was not saved"
 expected=$(squares_of "$work/given.txt" | sed "s/^$chosen|[1-9]|/$chosen|9|/; s/^$next| |/$next|7|/")
 actual=$(squares_of "$work/after.txt")

@@ -3,32 +3,31 @@
 # may copy it, and waits for its window. Clicks its print key like a player: the print dialog must
 # open (printing is part of the program, not a file beside it); Escape cancels it. Then clicks its
 # own quit key and expects the game to end with status 0.
-#   smoke_xvfb.sh GAME
+#   smoke_xvfb.sh GAME KEYPOINTS
 set -euo pipefail
 game="$1"
+key_points="$2"
 script_arguments=("$@")
 source "$(dirname "$0")/xvfb_session.sh" 1024x768 none
 
 alone="$work/alone"
 mkdir "$alone"
 cp "$game" "$alone/"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
+ended() { ! running "$pid"; }
 
 start_game sh -c 'cd / && exec "$1"' sh "$alone/$(basename "$game")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 [ "$WIDTH" = 600 ] && [ "$HEIGHT" = 570 ] || fail "window is ${WIDTH}x${HEIGHT}"
 
-# The print key lies at 4410, 7605 twips, 1605 x 420: its middle is at pixel 347, 521. The display
-# hands the game the move before the click, however late the game reads them.
-point_at "$X,$Y" 347,521
+# The display hands the game the move before the click, however late the game reads them.
+point_at "$X,$Y" "$print"
 xdotool click 1
 dialog=$(window_named "Print")
 [ -n "$dialog" ] || fail "the print key opened no print dialog"
 xdotool windowfocus --sync "$dialog" key Escape
 wait_for not_shown "Print" || fail "Escape did not close the print dialog"
 
-# The quit key lies at 6150, 7605 twips, 1605 x 420: its middle is at pixel 463, 521.
-point_at "$X,$Y" 463,521
+point_at "$X,$Y" "$quit"
 xdotool click 1
 wait_for ended || fail "the quit key did not end the game"
 status=0

@@ -444,21 +444,25 @@ void TestForm1::minimiseKeyOwnsItsOverlaps()
 void TestForm1::dragStripMovesWindowWithLeftButtonOnly_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QPoint>("releaseBeyond"); // the release this far past the last move
     QTest::addColumn<bool>("moves");
-    QTest::newRow("left") << Qt::LeftButton << true;
-    QTest::newRow("right") << Qt::RightButton << false;
-    QTest::newRow("middle") << Qt::MiddleButton << false;
+    QTest::newRow("left") << Qt::LeftButton << QPoint() << true;
+    QTest::newRow("left, released past the last move") << Qt::LeftButton << QPoint(25, -15) << true;
+    QTest::newRow("right") << Qt::RightButton << QPoint() << false;
+    QTest::newRow("middle") << Qt::MiddleButton << QPoint() << false;
 }
 
 void TestForm1::dragStripMovesWindowWithLeftButtonOnly()
 {
     QFETCH(Qt::MouseButton, button);
+    QFETCH(QPoint, releaseBeyond);
     QFETCH(bool, moves);
     GameFixture game;
     QVERIFY(game.show());
     const QPoint start = game.form->pos();
-    GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button);
-    QTRY_COMPARE_WITH_TIMEOUT(game.form->pos(), moves ? start + QPoint(80, 60) : start, WaitMs);
+    GameFixture::drag(game.form.get(), GameFixture::at(3000, 150), {80, 60}, button, releaseBeyond);
+    // The window ends under the point gripped, wherever the release came.
+    QTRY_COMPARE_WITH_TIMEOUT(game.form->pos(), moves ? start + QPoint(80, 60) + releaseBeyond : start, WaitMs);
     // After the release the window stays where it was left, the pointer on the strip or off it.
     const QPoint settled = game.form->pos();
     game.moveTo(GameFixture::at(3000, 4000));

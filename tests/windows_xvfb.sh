@@ -4,12 +4,13 @@
 # the screen: each keeps its top-left corner, and so its title strip, on the screen; the main
 # window stays centred across, the result windows, which fit, centred both ways. The result
 # windows carry no icon of the game's, the main window does.
-#   windows_xvfb.sh GAME openbox|none
+#   windows_xvfb.sh GAME KEYPOINTS openbox|none
 set -euo pipefail
 
 game="$1"
+key_points="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1280x1024 "$2" xprop
+source "$(dirname "$0")/xvfb_session.sh" 1280x1024 "$3" xprop
 
 # Design pixels are two screen pixels each.
 export QT_SCALE_FACTOR=2
@@ -40,18 +41,18 @@ result_window() {
 }
 
 # The check key on an empty board.
-at "$main_place" 347,62
+at "$main_place" "$check"
 xdotool click 1
 result_window "Your solution is incorrect!"
 
 # A new game, its solution shown, checked: correct. The new game is made a moment after its key,
 # so the solution and check keys are pressed again until the correct-solution window shows.
-at "$main_place" 117,62
+at "$main_place" "$new_game"
 xdotool click 1
 correct_shown() {
-  at "$main_place" 462,62
+  at "$main_place" "$solution"
   xdotool click 1
-  at "$main_place" 347,62
+  at "$main_place" "$check"
   xdotool click 1
   [ -n "$(shown_window "Your solution is correct!")" ]
 }
@@ -59,7 +60,7 @@ wait_for correct_shown || fail "the correct-solution window did not appear"
 result_window "Your solution is correct!"
 
 # The About window stands where the system puts it, with its top-left corner on the screen.
-at "$main_place" 550,11
+at "$main_place" "$about_key"
 xdotool click 1
 about=$(window_named "About Orvanel Sudoku")
 [ -n "$about" ] || fail "the About window did not appear"

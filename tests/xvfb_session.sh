@@ -1,11 +1,13 @@
 # Sourced by the scripts that drive the real game on a virtual X display, run by the window
 # manager openbox or by none:
-#   game=GAME; script_arguments=("$@"); source xvfb_session.sh SCREEN WM TOOL...
-# (SCREEN: WIDTHxHEIGHT; WM: openbox or none). Outside the display, it checks for the tools
-# named (skipping the test, 77, where one is missing) and runs the calling script again on a
-# display of its own. On it, it starts the window manager asked for and leaves the helpers
-# below, which wait, find windows and read the screen's pixels; the game and the window
-# manager end with the script.
+#   game=GAME; key_points=KEYPOINTS; script_arguments=("$@"); source xvfb_session.sh SCREEN WM TOOL...
+# (SCREEN: WIDTHxHEIGHT; WM: openbox or none; KEYPOINTS: the program that prints the points the
+# scripts click, tests/keypoints.cpp). Outside the display, it checks for the tools named
+# (skipping the test, 77, where one is missing), takes the key points from the windows as the
+# game builds them, and runs the calling script again on a display of its own. On it, the key
+# points are shell variables ("$load" is "x,y" in the main window), the window manager asked for
+# runs, and the helpers below wait, find windows and read the screen's pixels; the game and the
+# window manager end with the script.
 
 # Deadline of every wait: long enough for a machine with every core busy.
 patience=60
@@ -17,6 +19,21 @@ wait_for() {
     sleep 0.02
   done
 }
+# A background job is signalled only while it still runs as this shell's child. Once ended, it
+# is collected at once, and on a busy machine its id soon names another process (ids up to 32768
+# go round in about a minute here), another test's display or game among them; between the look
+# and the signal lie microseconds.
+# Whether the job started as $1 (its $!) still runs.
+running() {
+  local job
+  for job in $(jobs -rp); do [ "$job" = "$1" ] && return 0; done
+  return 1
+}
+# Ends that job if it still runs, and collects it.
+end_job() {
+  if running "$1"; then kill "$1" 2>/dev/null || true; fi
+  wait "$1" 2>/dev/null || true
+}
 
 if [ -z "${XVFB_SESSION:-}" ]; then
   tools=(Xvfb xdotool od awk "${@:3}")
@@ -25,53 +42,66 @@ if [ -z "${XVFB_SESSION:-}" ]; then
     command -v "$tool" >/dev/null || { echo "$tool missing"; exit 77; }
   done
   unset QT_QPA_PLATFORM
+  session=$(mktemp -d)
+  if ! QT_QPA_PLATFORM=offscreen "$key_points" >"$session/keypoints" 2>"$session/keypoints.err"; then
+    echo "The key points do not hold:"
+    cat "$session/keypoints.err"
+    rm -rf "$session"
+    exit 1
+  fi
   # The server picks a free display itself and names it once it takes connections: no race
   # with other tests starting displays at the same moment. It keeps the screen in a file, where
   # the scripts read its pixels; without a pointer drawn into it, the file holds just what the
   # windows show. Without -noreset it resets whenever its last client leaves (a polling xdotool),
-  # and a client connecting meanwhile is dropped: on a busy machine, the game now and then.
-  session=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -fbdir "$session" -nocursor -nolisten tcp -noreset \
+  # and a client connecting meanwhile is dropped: on a busy machine, the game now and then. Keys
+  # never repeat (-r): xdotool, held up for a moment on a busy machine, would type twice.
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -fbdir "$session" -nocursor -nolisten tcp -noreset -r \
     3>"$session/display" 2>"$session/Xvfb.err" &
   xvfb=$!
-  named_or_gone() { [ -s "$session/display" ] || ! kill -0 "$xvfb" 2>/dev/null; }
+  named_or_gone() { [ -s "$session/display" ] || ! running "$xvfb"; }
   wait_for named_or_gone
   display=$(head -1 "$session/display")
   status=1
   if [ -n "$display" ]; then
     status=0
-    # On the display, XVFB_SESSION names the file the screen is kept in.
-    DISPLAY=":$display" XVFB_SESSION="$session/Xvfb_screen0" bash "$0" "${script_arguments[@]}" || status=$?
+    # On the display, XVFB_SESSION names the file the screen is kept in, XVFB_KEY_POINTS the
+    # key points.
+    DISPLAY=":$display" XVFB_SESSION="$session/Xvfb_screen0" XVFB_KEY_POINTS="$session/keypoints" \
+      bash "$0" "${script_arguments[@]}" || status=$?
   else
     echo "Xvfb did not start"
   fi
   [ "$status" -eq 0 ] || [ ! -s "$session/Xvfb.err" ] || { echo "Xvfb's output:"; tail -n 20 "$session/Xvfb.err"; }
-  kill "$xvfb" 2>/dev/null
-  wait "$xvfb" 2>/dev/null
+  end_job "$xvfb"
   rm -rf "$session"
   exit "$status"
 fi
 with_wm="$2"
+source "$XVFB_KEY_POINTS"
 
 work=$(mktemp -d)
 pid=""
 wm=""
 stop_game() {
   if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
+    end_job "$pid"
     pid=""
   fi
 }
 finish() {
   stop_game
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
+  [ -z "$wm" ] || end_job "$wm"
   rm -rf "$work"
 }
 trap finish EXIT
 # The game's own error output is shown only with a failure: a sanitizer's report among it.
 fail() {
   echo "FAIL ($with_wm): $*"
+  # The windows by id and name (a message of the game's carries the game's own title), and the
+  # one with the keyboard focus.
+  echo "The windows shown: $(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    echo "$w $(xdotool getwindowname "$w" 2>/dev/null)"; done | paste -sd, || true)"
+  echo "The keyboard focus: $(xdotool getwindowfocus 2>/dev/null || echo none)"
   [ -s "$work/game.err" ] && { echo "The game's error output:"; tail -n 60 "$work/game.err"; }
   exit 1
 }
@@ -125,7 +155,7 @@ start_game() {
   pid=$!
   main=""
   # A game that ends before its window shows fails at once, not at the deadline.
-  shown_or_ended() { main=$(shown_window "Orvanel Sudoku"); [ -n "$main" ] || ! kill -0 "$pid" 2>/dev/null; }
+  shown_or_ended() { main=$(shown_window "Orvanel Sudoku"); [ -n "$main" ] || ! running "$pid"; }
   wait_for shown_or_ended
   [ -n "$main" ] || fail "the game window did not appear"
 }
