@@ -4,6 +4,7 @@
 
 int main(int argc, char* argv[])
 {
+    keepGoingPastFileSizeLimit();
     QApplication app(argc, argv);
     const std::unique_ptr<Form1> game = startGame();
     if (!game)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual X display, copied alone into a folder of its own as a player
-# may copy it, and waits for its window. Clicks its print key like a player: the print dialog must
+# may copy it, and waits for its window: once where the player's file-size limit is 0, so that
+# the first line Qt writes to the error output, a file, would end a game that does not ignore the
+# signal such a write raises, and once as usual. Clicks its print key like a player: the print dialog must
 # open (printing is part of the program, not a file beside it); Escape cancels it. Then clicks its
 # own quit key and expects the game to end with status 0.
 #   smoke_xvfb.sh GAME KEYPOINTS
@@ -14,6 +16,11 @@ alone="$work/alone"
 mkdir "$alone"
 cp "$game" "$alone/"
 ended() { ! running "$pid"; }
+
+# Qt's plug-in search, asked for here, writes at once as the game starts.
+start_game env QT_DEBUG_PLUGINS=1 sh -c 'ulimit -f 0 && cd / && exec "$1"' sh "$alone/$(basename "$game")"
+stop_game
+echo "ok: the window showed with a file-size limit of 0"
 
 start_game sh -c 'cd / && exec "$1"' sh "$alone/$(basename "$game")"
 eval "$(xdotool getwindowgeometry --shell "$main")"

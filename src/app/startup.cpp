@@ -6,11 +6,14 @@
 
 #include <csignal>
 
+void keepGoingPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 std::unique_ptr<Form1> startGame(GameServices services)
 {
-    // A save beyond the player's file-size limit fails and is told like any other failed write,
-    // rather than ending the game and losing the one being played.
-    std::signal(SIGXFSZ, SIG_IGN);
+    keepGoingPastFileSizeLimit();
     registerGameFonts();
     std::unique_ptr<Form1> form(new Form1(std::move(services)));
     bool painted = false;

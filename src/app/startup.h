@@ -5,6 +5,11 @@
 
 #include <memory>
 
+// Makes a write beyond the player's file-size limit fail and be told like any other failed write,
+// rather than end the game and lose the one being played. Called before anything can write, even
+// a warning of Qt's at start-up; startGame() calls it too.
+void keepGoingPastFileSizeLimit();
+
 // Sets up the game's fonts, builds the main window and shows it centred on the screen. The
 // squares' input boxes, which the window never shows and which cost more to build than all the
 // rest of it, are built once its first frame is on the screen; no player input is taken before,
