@@ -4,6 +4,8 @@
 // and why a print failed; a document named after the game before the print dialog opens.
 // Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
 
+#include "filecontent.h"
+#include "filesizelimit.h"
 #include "gamefixture.h"
 #include "grids.h"
 #include "namedpipe.h"
@@ -14,10 +16,17 @@
 #include "board/board.h"
 #include "generator/newgame.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -28,7 +37,10 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(PuzzleSheet)
 
@@ -252,6 +264,78 @@ QStringList gameState(const QWidget& form)
     return state;
 }
 
+// The names in a folder, dot files among them.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What a file held before a print, read through any link; nothing where there was no file.
+std::optional<QByteArray> heldBy(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    return contentOf(path);
+}
+
+// How the print dialog was answered: the messages shown over it (and that of a print that
+// failed), and whether it was taken to print.
+struct DialogAnswers {
+    QStringList messages;
+    bool printed = false;
+};
+
+// The system's print dialog as the game's own printer opens it, driven like a player from within
+// its event loop: the file printer chosen, `name` typed as its file and Print pressed. Every
+// message shown over it is noted and closed with Escape, and the dialog, still open after one,
+// is cancelled.
+DialogAnswers printThroughTheRealDialog(const PuzzleSheet& sheet, const QString& name)
+{
+    DialogAnswers answers;
+    QPointer<QPrintDialog> answered;
+    QTimer whileOpen;
+    whileOpen.setInterval(10);
+    QObject::connect(&whileOpen, &QTimer::timeout, [&] {
+        QWidget* const modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            answers.messages << box->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog)
+            return;
+        if (dialog == answered) {
+            dialog->reject();
+            return;
+        }
+        answered = dialog;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!printers || !fileName || !buttons) {
+            answers.messages << QStringLiteral("(the print dialog is not built as this test knows it)");
+            dialog->reject();
+            return;
+        }
+        QObject::connect(dialog, &QDialog::accepted, [&answers] { answers.printed = true; });
+        // The file printer comes last, after the system's printers.
+        printers->setCurrentIndex(printers->count() - 1);
+        fileName->setText(name);
+        for (QAbstractButton* button : buttons->buttons()) {
+            // Pressed once this look is over: a timer is not run again while it runs, and a
+            // message shown over the dialog waits for it.
+            if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        }
+    });
+    whileOpen.start();
+    DialogPrinter printer(nullptr);
+    if (const PrintFailure failure = printer.print(sheet))
+        answers.messages << printFailureMessage(*failure);
+    return answers;
+}
+
 struct FakeSquares {
     QString text(int n) const { return QString::number(n * 7); }
     bool isGiven(int n) const { return n % 3 == 0; }
@@ -272,6 +356,12 @@ private slots:
     void aFileThatCannotBeWrittenSaysWhy_data();
     void aFileThatCannotBeWrittenSaysWhy();
     void aPrinterThatFailsSaysSo();
+    void aPrintReplacesItsFileWhole_data();
+    void aPrintReplacesItsFileWhole();
+    void aPrintThatFailsPartWayLeavesTheFileAsItWas_data();
+    void aPrintThatFailsPartWayLeavesTheFileAsItWas();
+    void thePrintDialogNeverWaitsOnAName_data();
+    void thePrintDialogNeverWaitsOnAName();
     void printKeyPrintsAndGameGoesOn_data();
     void printKeyPrintsAndGameGoesOn();
     void printKeyPrintsTheBoardAsItIs();
@@ -435,9 +525,9 @@ void TestPrint::aFileThatCannotBeWrittenSaysWhy_data()
     QTest::newRow("within a file") << "notes/puzzle.pdf"
                                    << "notes" << Made::File << "Not a directory";
     QTest::newRow("a named pipe nobody reads") << "puzzle.pdf"
-                                               << "puzzle.pdf" << Made::Pipe << "No such device or address";
-    QTest::newRow("a full device") << "/dev/full"
-                                   << "" << Made::Nothing << "No space left on device";
+                                               << "puzzle.pdf" << Made::Pipe << "Not a regular file";
+    QTest::newRow("a device") << "/dev/full"
+                              << "" << Made::Nothing << "Not a regular file";
 }
 
 // The printer's file is opened and written by the game, which says where and why it failed; no
@@ -480,6 +570,155 @@ void TestPrint::aPrinterThatFailsSaysSo()
     QVERIFY(failure);
     QCOMPARE(failure->destination, printer.printerName());
     QCOMPARE(failure->reason, QStringLiteral("The printer reported an error"));
+}
+
+enum class Before { Nothing, File, LinkToFile, LinkToNothing };
+
+void TestPrint::aPrintReplacesItsFileWhole_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::newRow("a new name") << Before::Nothing;
+    QTest::newRow("a file") << Before::File;
+    QTest::newRow("a link to a file") << Before::LinkToFile;
+    QTest::newRow("a link to nothing") << Before::LinkToNothing;
+}
+
+// A print puts the whole page where the player chose and nothing else beside it: a file printed
+// over keeps its permissions, and a link keeps naming the file it named, which holds the page.
+void TestPrint::aPrintReplacesItsFileWhole()
+{
+    QFETCH(Before, before);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString chosen = dir.filePath(QStringLiteral("puzzle.pdf"));
+    const QString target = dir.filePath(QStringLiteral("target.pdf"));
+    const bool linked = before == Before::LinkToFile || before == Before::LinkToNothing;
+    if (linked)
+        QVERIFY(QFile::link(QStringLiteral("target.pdf"), chosen));
+    const QString file = linked ? target : chosen;
+    constexpr auto Kept = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    if (before == Before::File || before == Before::LinkToFile) {
+        writeFile(file, "an earlier page");
+        QVERIFY(QFile::setPermissions(file, Kept));
+    }
+
+    TestPrinter printer(chosen);
+    const PrintFailure failure = printer.print(sheetFrom(SampleGivens, SampleEntries));
+
+    QVERIFY2(!failure, qPrintable(failure ? failure->reason : QString()));
+    QCOMPARE(pageObjects(contentOf(file)), 1);
+    QCOMPARE(QFileInfo(chosen).isSymLink(), linked);
+    QStringList names{QStringLiteral("puzzle.pdf")};
+    if (linked)
+        names << QStringLiteral("target.pdf");
+    QCOMPARE(namesIn(dir.path()), names);
+    if (before == Before::File || before == Before::LinkToFile)
+        QCOMPARE(QFile::permissions(file), Kept | QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+void TestPrint::aPrintThatFailsPartWayLeavesTheFileAsItWas_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<double>("share"); // of the printed file written when the limit is met
+    for (const auto& [name, before] : {std::pair{"a new name", Before::Nothing}, std::pair{"a file", Before::File},
+                                       std::pair{"a link to a file", Before::LinkToFile}}) {
+        QTest::addRow("%s, first byte", name) << before << 0.0;
+        QTest::addRow("%s, middle", name) << before << 0.5;
+        QTest::addRow("%s, last byte", name) << before << 1.0;
+    }
+}
+
+// Wherever the disk fills or the player's file-size limit is met, the chosen name keeps what it
+// held (a new name stays free), the player is told why in the system's words, and nothing written
+// for the print stays behind.
+void TestPrint::aPrintThatFailsPartWayLeavesTheFileAsItWas()
+{
+    QFETCH(Before, before);
+    QFETCH(double, share);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const PuzzleSheet sheet = sheetFrom(SampleGivens, SampleEntries);
+    const QString scratch = dir.filePath(QStringLiteral("whole.pdf"));
+    QVERIFY(!TestPrinter(scratch).print(sheet));
+    const qint64 printed = QFileInfo(scratch).size();
+    QVERIFY(QFile::remove(scratch));
+    // The byte the limit stops at: the first, one in the middle, or the very last.
+    const auto limit = rlim_t(std::min<qint64>(printed - 1, qint64(printed * share)));
+
+    const QString chosen = dir.filePath(QStringLiteral("puzzle.pdf"));
+    if (before == Before::LinkToFile)
+        QVERIFY(QFile::link(QStringLiteral("target.pdf"), chosen));
+    if (before != Before::Nothing) {
+        // Larger than the page, so that no limit stops the page short of it.
+        writeFile(before == Before::LinkToFile ? dir.filePath(QStringLiteral("target.pdf")) : chosen,
+                  QByteArray(int(printed) * 2, 'x'));
+    }
+    const std::optional<QByteArray> held = heldBy(chosen);
+    const QStringList names = namesIn(dir.path());
+
+    TestPrinter printer(chosen);
+    PrintFailure failure;
+    {
+        const FileSizeLimit limited(limit);
+        QVERIFY(limited.held());
+        failure = printer.print(sheet);
+    }
+
+    QVERIFY(failure);
+    QCOMPARE(failure->destination, QDir::toNativeSeparators(chosen));
+    QCOMPARE(failure->reason, QStringLiteral("File too large"));
+    QCOMPARE(heldBy(chosen), held);
+    QCOMPARE(namesIn(dir.path()), names);
+}
+
+void TestPrint::thePrintDialogNeverWaitsOnAName_data()
+{
+    QTest::addColumn<QString>("name"); // under a fresh folder unless absolute
+    QTest::addColumn<Made>("made");    // what is made under that name first
+    QTest::addColumn<QString>("told"); // the one message shown over the dialog, %1 the name
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("a named pipe nobody reads")
+        << "puzzle.pdf" << Made::Pipe << "The game could not be printed to \"%1\": Not a regular file." << false;
+    QTest::newRow("a device") << "/dev/full" << Made::Nothing
+                              << "The game could not be printed to \"%1\": Not a regular file." << false;
+    QTest::newRow("a folder") << "puzzle.pdf" << Made::Folder
+                              << "The game could not be printed to \"%1\": Is a directory." << false;
+    // The dialog's own look still follows the game's: it asks before a file is replaced.
+    QTest::newRow("a file, not replaced")
+        << "puzzle.pdf" << Made::File << "%1 already exists.\nDo you want to overwrite it?" << false;
+    QTest::newRow("a new name") << "puzzle.pdf" << Made::Nothing << QString() << true;
+}
+
+// The system's print dialog, typed into as a player would: a name that is no regular file is
+// refused over the dialog, which stays open, and nothing waits on it; any other name goes on to
+// the dialog's own look and to the print.
+void TestPrint::thePrintDialogNeverWaitsOnAName()
+{
+    QFETCH(QString, name);
+    QFETCH(Made, made);
+    QFETCH(QString, told);
+    QFETCH(bool, printed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
+    std::optional<NamedPipe> pipe = namedPipeIf(made == Made::Pipe, path);
+    QVERIFY(!pipe || pipe->made());
+    if (made == Made::Folder)
+        QVERIFY(QDir().mkdir(path));
+    if (made == Made::File)
+        writeFile(path, "an earlier page");
+    const std::optional<QByteArray> held = made == Made::File ? heldBy(path) : std::nullopt;
+
+    DialogAnswers answers;
+    QVERIFY(
+        !waitedOn(pipe, [&] { answers = printThroughTheRealDialog(sheetFrom(SampleGivens, SampleEntries), path); }));
+
+    QCOMPARE(answers.messages, told.isEmpty() ? QStringList() : QStringList{told.arg(path)});
+    QCOMPARE(answers.printed, printed);
+    if (printed)
+        QCOMPARE(pageObjects(contentOf(path)), 1);
+    if (held)
+        QCOMPARE(heldBy(path), held);
 }
 
 void TestPrint::printKeyPrintsAndGameGoesOn_data()

@@ -3,6 +3,7 @@
 #include "app/boardsnapshot.h"
 #include "app/dialogprinter.h"
 #include "app/hiddenpicture.h"
+#include "app/puzzleprint.h"
 #include "app/shelldesign.h"
 #include "app/stackingorder.h"
 #include "app/taborder.h"
@@ -31,17 +32,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-
-namespace {
-
-QString printFailureMessage(const PrintError& error)
-{
-    if (error.destination.isEmpty())
-        return QStringLiteral("The game could not be printed: %1.").arg(error.reason);
-    return QStringLiteral("The game could not be printed to \"%1\": %2.").arg(error.destination, error.reason);
-}
-
-} // namespace
 
 Form1::Form1(GameServices services)
     : SkinnedWindow({"Form1", MainCaption, MainClientArea, MainBackColor, BackgroundPicture})

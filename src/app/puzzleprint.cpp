@@ -3,7 +3,9 @@
 #include "app/printdesign.h"
 #include "app/shelldesign.h"
 #include "controlkit/strings.h"
+#include "savedgames/textfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -11,11 +13,7 @@
 #include <QPrinter>
 
 #include <algorithm>
-#include <cerrno>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <string_view>
 
 namespace {
 
@@ -62,32 +60,17 @@ void paintGridLines(QPainter& painter, const QRectF& grid, double cell, const QC
     }
 }
 
-// The reason for a failed system call, in the words the game's other file messages use.
-QString systemReason(int error)
-{
-    return QString::fromStdString(std::generic_category().message(error));
-}
-
-// Qt's printer says neither why it could not open a file nor that it could not finish one (a
-// full disk), and waits for ever on a named pipe nobody reads: the game opens and writes the
-// file itself, and knows what went wrong.
+// Qt's printer says neither why it could not write a file nor that it could not finish one (a
+// full disk), and waits for ever on a named pipe nobody reads. The game draws the page into memory
+// and puts it in the file itself, whole or not at all, and knows what went wrong.
 PrintFailure printToFile(const QPrinter& printer, const PuzzleSheet& sheet)
 {
     const QString path = printer.outputFileName();
-    const QString destination = QDir::toNativeSeparators(path);
-    // Opened without waiting: a named pipe that nobody reads would hold the game for good.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (descriptor < 0)
-        return PrintError{destination, systemReason(errno)};
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    QFile file;
-    if (!file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return PrintError{destination, file.errorString()};
-    }
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
         writer.setResolution(printer.resolution());
@@ -97,9 +80,9 @@ PrintFailure printToFile(const QPrinter& printer, const PuzzleSheet& sheet)
         paintPuzzleSheet(painter, QRect(0, 0, writer.width(), writer.height()), sheet,
                          printer.colorMode() == QPrinter::GrayScale);
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return PrintError{destination, file.errorString()};
+    if (const FileFailure failed =
+            replaceWholeFile(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size())))
+        return PrintError{QDir::toNativeSeparators(path), QString::fromStdString(*failed)};
     return std::nullopt;
 }
 
@@ -149,4 +132,11 @@ PrintFailure printPuzzleSheet(QPrinter& printer, const PuzzleSheet& sheet)
             return std::nullopt;
     }
     return PrintError{printer.printerName(), PrinterErrorReason};
+}
+
+QString printFailureMessage(const PrintError& error)
+{
+    if (error.destination.isEmpty())
+        return QStringLiteral("The game could not be printed: %1.").arg(error.reason);
+    return QStringLiteral("The game could not be printed to \"%1\": %2.").arg(error.destination, error.reason);
 }

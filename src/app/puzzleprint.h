@@ -5,6 +5,7 @@
 #include "app/puzzlesheet.h"
 
 #include <QRect>
+#include <QString>
 
 class QPainter;
 class QPrinter;
@@ -19,3 +20,7 @@ void paintPuzzleSheet(QPainter& painter, const QRect& page, const PuzzleSheet& s
 // has one, otherwise to the printer. Why it failed where the file could not be written or the
 // printer reported an error.
 PrintFailure printPuzzleSheet(QPrinter& printer, const PuzzleSheet& sheet);
+
+// What the player is told of a print that failed: where it was to go, where there was a place,
+// and why.
+QString printFailureMessage(const PrintError& error);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -125,6 +126,53 @@ void removeMadeFile(const std::filesystem::path& made, int descriptor)
         ::unlink(made.c_str());
 }
 
+// Writes all of the bytes, however many calls that takes.
+FileFailure writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(descriptor, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return failure(wrote < 0 ? errno : EIO);
+        bytes.remove_prefix(std::size_t(wrote));
+    }
+    return std::nullopt;
+}
+
+// The file a path names in the end, through as many symbolic links as the kernel would follow:
+// the path itself where it names no link.
+std::optional<std::filesystem::path> linkedFile(std::filesystem::path path)
+{
+    for (int hop = 0; hop < OpenAttempts; ++hop) {
+        std::error_code notALink;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, notALink);
+        if (notALink)
+            return path;
+        path = path.parent_path() / target;
+    }
+    return std::nullopt;
+}
+
+// Makes a new, empty file beside `path`, named after it and not named by anyone else, with the
+// permissions any new file gets; `made` names it.
+int makeFileBeside(const std::filesystem::path& path, std::filesystem::path& made)
+{
+    static std::uint64_t count = 0;
+    for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
+        const std::uint64_t mark = (std::uint64_t(::getpid()) << 32) ^ (++count * 0x9E3779B97F4A7C15u);
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(mark));
+        made = path;
+        made.replace_filename("." + path.filename().string() + suffix);
+        const int descriptor = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, NewFileMode);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 ReadAt& readAtForTests()
 {
     static ReadAt read;
@@ -243,16 +291,7 @@ FileFailure writeQuotedLine(int descriptor, std::string_view text)
     line += Cr;
     line += Lf;
 
-    std::string_view rest = line;
-    while (!rest.empty()) {
-        const ssize_t wrote = ::write(descriptor, rest.data(), rest.size());
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return failure(wrote < 0 ? errno : EIO);
-        rest.remove_prefix(std::size_t(wrote));
-    }
-    return std::nullopt;
+    return writeAll(descriptor, line);
 }
 
 FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view text)
@@ -285,6 +324,46 @@ FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view
     // same, and with it the only safe way to take the line back.
     if (descriptor >= 0)
         ::close(descriptor);
+    return failed;
+}
+
+FileFailure refusedForWriting(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return refusedKind(status.st_mode);
+}
+
+FileFailure replaceWholeFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::optional<std::filesystem::path> file = linkedFile(path);
+    if (!file)
+        return failure(ELOOP);
+    struct stat was {};
+    const bool replaces = ::stat(file->c_str(), &was) == 0;
+    if (replaces) {
+        if (FileFailure refused = refusedKind(was.st_mode))
+            return refused;
+    }
+    std::filesystem::path made;
+    const int descriptor = makeFileBeside(*file, made);
+    if (descriptor < 0)
+        return failure(errno);
+    FileFailure failed;
+    if (replaces && ::fchmod(descriptor, was.st_mode & 07777) != 0)
+        failed = failure(errno);
+    if (!failed)
+        failed = writeAll(descriptor, bytes);
+    // A file system that writes late tells of a full disk here, before the old file is gone.
+    if (!failed && ::fsync(descriptor) != 0)
+        failed = failure(errno);
+    if (::close(descriptor) != 0 && !failed)
+        failed = failure(errno);
+    if (!failed && ::rename(made.c_str(), file->c_str()) != 0)
+        failed = failure(errno);
+    if (failed)
+        ::unlink(made.c_str());
     return failed;
 }
 

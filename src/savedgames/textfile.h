@@ -1,6 +1,7 @@
 #pragma once
-// The text-file services of the saved games: a line appended, a file read in chunks as one version
-// of it, and the rule that joins a file's fields into one text. Plain C++ on POSIX files.
+// The game's file services: a saved game's line appended, a file read in chunks as one version of
+// it, the rule that joins a file's fields into one text, and a file written whole (a print's).
+// Plain C++ on POSIX files.
 
 #include <cstddef>
 #include <filesystem>
@@ -28,6 +29,17 @@ inline constexpr std::string_view NotARegularFile = "Not a regular file";
 
 // The same on a file already open, whatever kind of file it is.
 [[nodiscard]] FileFailure writeQuotedLine(int descriptor, std::string_view text);
+
+// Why the path is never written: it names something other than a regular file (a folder, a named
+// pipe, a device, a socket). Nothing where it names a regular file, or nothing at all. Only looks:
+// nothing is opened, so nothing waits.
+[[nodiscard]] FileFailure refusedForWriting(const std::filesystem::path& path);
+
+// Puts `bytes` at the path as the whole file, or leaves what was there as it was: they are written
+// to a new file in the same folder, synced, and only then renamed over the path. A file replaced
+// keeps its permissions; a new one gets those of any new file. A symbolic link keeps naming its
+// file, which is replaced. Only a regular file is replaced, or made where there is none.
+[[nodiscard]] FileFailure replaceWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // A regular file open for reading, closed with the object. Something else at the path fails
 // without being opened, or without waiting where it is opened; reads of it never wait either, and
