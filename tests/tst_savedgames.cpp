@@ -3,6 +3,7 @@
 // dialog or a file that can't be written or read leaves the game as it was.
 
 #include "changingfile.h"
+#include "failingsync.h"
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "gamefixture.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -400,18 +402,25 @@ private slots:
     }
 
     // The file may grow by only part of the line, as on a disk that fills while the dialog
-    // stands open: the save is told, the file stays as it was, or is not made, and the game goes
-    // on unchanged. The next save, with room again, adds its line whole.
+    // stands open, or the disk may tell only at the sync that it could not store the line: the
+    // save is told, the file stays as it was, or is not made, and the game goes on unchanged. The
+    // next save, with room again, adds its line whole.
     void aSaveCutShortLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<bool>("existing"); // the file holds a saved game already
-        QTest::newRow("an existing file") << true;
-        QTest::newRow("a new file") << false;
+        QTest::addColumn<int>("syncError"); // how the sync fails; 0: the line is cut at its half
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an existing file") << true << 0 << "File too large";
+        QTest::newRow("a new file") << false << 0 << "File too large";
+        QTest::newRow("an existing file, its sync failing with EIO") << true << EIO << "Input/output error";
+        QTest::newRow("a new file, its sync failing with ENOSPC") << false << ENOSPC << "No space left on device";
     }
 
     void aSaveCutShortLeavesTheFileAsItWas()
     {
         QFETCH(bool, existing);
+        QFETCH(int, syncError);
+        QFETCH(QString, reason);
 
         play(game(), SavedSeconds);
         // The line a save of this game writes.
@@ -427,15 +436,21 @@ private slots:
 
         // The game itself keeps the write that goes beyond the limit from ending it.
         std::optional<FileSizeLimit> limit;
-        game().dialogs->whileOpen = [&] {
-            limit.emplace(rlim_t(before.size() + line.size() / 2), FileSizeLimit::Signal::LeftAsItIs);
-        };
+        std::optional<FailingSync> failingSync;
+        if (syncError != 0) {
+            failingSync.emplace(syncError);
+        } else {
+            game().dialogs->whileOpen = [&] {
+                limit.emplace(rlim_t(before.size() + line.size() / 2), FileSizeLimit::Signal::LeftAsItIs);
+            };
+        }
         save(game(), file);
-        QVERIFY(limit && limit->held());
+        QVERIFY(failingSync || (limit && limit->held()));
         limit.reset();
+        failingSync.reset();
         game().dialogs->whileOpen = nullptr;
         QCOMPARE(game().messages,
-                 QStringList{QStringLiteral("The game could not be saved to \"%1\": File too large.").arg(file)});
+                 QStringList{QStringLiteral("The game could not be saved to \"%1\": %2.").arg(file, reason)});
         QCOMPARE(playerView(game()), view);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), entries);
         if (existing)
