@@ -505,11 +505,13 @@ private slots:
     }
 
     // A file that changes while the load reads it may mix two games: the load is told, and the
-    // game stays as it was.
+    // game stays as it was, also where the change puts back the time of the file's bytes to the
+    // nanosecond.
     void aFileThatChangesWhileReadIsTold_data()
     {
         QTest::addColumn<FileChange>("change");
         QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace;
+        QTest::newRow("rewritten in place, its time put back") << FileChange::RewrittenKeepingItsTime;
         QTest::newRow("cut short") << FileChange::CutShort;
         QTest::newRow("grown by another game") << FileChange::Grown;
     }
