@@ -22,6 +22,9 @@ enum class FileChange {
     // Rewritten in place, and the time of the last change of its bytes put back to the
     // nanosecond: only the time of the change of its state tells.
     RewrittenKeepingItsTime,
+    // Rewritten in place within the second of the change of its state before the read, and the
+    // time of the change of its bytes set within its own second: no whole second of either moves.
+    RewrittenWithinOneSecond,
     CutShort,         // to half its length
     Grown,            // new bytes after the old ones
     ReplacedByRename, // a new file renamed over it, as editors save
@@ -54,6 +57,13 @@ public:
     bool ready() const { return m_ready; }
     // Whether the file was read in more than one chunk and changed between them as told.
     bool changedBetweenReads() const { return m_changed && m_reads > 1; }
+    // Whether a change to be made within one second was not, the clock having passed into the
+    // next second since the change before the read: it is to be made again from the start.
+    bool crossedASecond() const
+    {
+        return m_change == FileChange::RewrittenWithinOneSecond && m_changed
+               && m_after.st_ctim.tv_sec != m_before.st_ctim.tv_sec;
+    }
 
 private:
     bool changeTheFile()
@@ -65,6 +75,11 @@ private:
             return write(m_path, O_WRONLY);
         case FileChange::RewrittenKeepingItsTime:
             return rewriteUntilTheStateTimeMoves(m_before.st_mtim);
+        case FileChange::RewrittenWithinOneSecond: {
+            timespec modified = m_before.st_mtim;
+            modified.tv_nsec = modified.tv_nsec == 0 ? 1 : 0;
+            return rewriteUntilTheStateTimeMoves(modified);
+        }
         case FileChange::CutShort: {
             struct stat status {};
             return ::stat(m_path.c_str(), &status) == 0 && ::truncate(m_path.c_str(), status.st_size / 2) == 0;

@@ -505,13 +505,14 @@ private slots:
     }
 
     // A file that changes while the load reads it may mix two games: the load is told, and the
-    // game stays as it was, also where the change puts back the time of the file's bytes to the
-    // nanosecond.
+    // game stays as it was, also where the change leaves the file's times as they were to the
+    // second, or the time of its bytes to the nanosecond.
     void aFileThatChangesWhileReadIsTold_data()
     {
         QTest::addColumn<FileChange>("change");
         QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace;
         QTest::newRow("rewritten in place, its time put back") << FileChange::RewrittenKeepingItsTime;
+        QTest::newRow("rewritten in place within one second") << FileChange::RewrittenWithinOneSecond;
         QTest::newRow("cut short") << FileChange::CutShort;
         QTest::newRow("grown by another game") << FileChange::Grown;
     }
@@ -529,17 +530,29 @@ private slots:
         save(other, file);
         play(other, 8, 2);
         save(other, second);
+        const QByteArray firstGame = contentOf(file);
         const QByteArray secondGame = contentOf(second);
-        QCOMPARE(secondGame.size(), contentOf(file).size());
+        QCOMPARE(secondGame.size(), firstGame.size());
 
         play(game(), SavedSeconds);
         game().clickOn(QStringLiteral("lblPlay"));
         const QStringList before = playerView(game());
-        const ChangingFile changing(file.toStdString(), change, secondGame.toStdString());
-        QVERIFY(changing.ready());
-
-        load(game(), file);
-        QVERIFY(changing.changedBetweenReads());
+        // A change to be kept within one second is made again from the start, when the clock
+        // passes into the next second meanwhile.
+        constexpr int Attempts = 20;
+        for (int attempt = 1;; ++attempt) {
+            const ChangingFile changing(file.toStdString(), change, secondGame.toStdString());
+            QVERIFY(changing.ready());
+            load(game(), file);
+            if (!changing.crossedASecond()) {
+                QVERIFY(changing.changedBetweenReads());
+                break;
+            }
+            QVERIFY2(attempt < Attempts,
+                     "The clock passed into the next second at every attempt to change the file within one.");
+            writeFile(file, firstGame);
+            game().messages.clear();
+        }
         QCOMPARE(
             game().messages,
             QStringList{
