@@ -3,6 +3,7 @@
 // dialog or a file that can't be written or read leaves the game as it was.
 
 #include "changingfile.h"
+#include "failingsync.h"
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "gamefixture.h"
@@ -19,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -400,18 +402,25 @@ private slots:
     }
 
     // The file may grow by only part of the line, as on a disk that fills while the dialog
-    // stands open: the save is told, the file stays as it was, or is not made, and the game goes
-    // on unchanged. The next save, with room again, adds its line whole.
+    // stands open, or the disk may tell only at the sync that it could not store the line: the
+    // save is told, the file stays as it was, or is not made, and the game goes on unchanged. The
+    // next save, with room again, adds its line whole.
     void aSaveCutShortLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<bool>("existing"); // the file holds a saved game already
-        QTest::newRow("an existing file") << true;
-        QTest::newRow("a new file") << false;
+        QTest::addColumn<int>("syncError"); // how the sync fails; 0: the line is cut at its half
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an existing file") << true << 0 << "File too large";
+        QTest::newRow("a new file") << false << 0 << "File too large";
+        QTest::newRow("an existing file, its sync failing with EIO") << true << EIO << "Input/output error";
+        QTest::newRow("a new file, its sync failing with ENOSPC") << false << ENOSPC << "No space left on device";
     }
 
     void aSaveCutShortLeavesTheFileAsItWas()
     {
         QFETCH(bool, existing);
+        QFETCH(int, syncError);
+        QFETCH(QString, reason);
 
         play(game(), SavedSeconds);
         // The line a save of this game writes.
@@ -427,15 +436,21 @@ private slots:
 
         // The game itself keeps the write that goes beyond the limit from ending it.
         std::optional<FileSizeLimit> limit;
-        game().dialogs->whileOpen = [&] {
-            limit.emplace(rlim_t(before.size() + line.size() / 2), FileSizeLimit::Signal::LeftAsItIs);
-        };
+        std::optional<FailingSync> failingSync;
+        if (syncError != 0) {
+            failingSync.emplace(syncError);
+        } else {
+            game().dialogs->whileOpen = [&] {
+                limit.emplace(rlim_t(before.size() + line.size() / 2), FileSizeLimit::Signal::LeftAsItIs);
+            };
+        }
         save(game(), file);
-        QVERIFY(limit && limit->held());
+        QVERIFY(failingSync || (limit && limit->held()));
         limit.reset();
+        failingSync.reset();
         game().dialogs->whileOpen = nullptr;
         QCOMPARE(game().messages,
-                 QStringList{QStringLiteral("The game could not be saved to \"%1\": File too large.").arg(file)});
+                 QStringList{QStringLiteral("The game could not be saved to \"%1\": %2.").arg(file, reason)});
         QCOMPARE(playerView(game()), view);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), entries);
         if (existing)
@@ -490,11 +505,14 @@ private slots:
     }
 
     // A file that changes while the load reads it may mix two games: the load is told, and the
-    // game stays as it was.
+    // game stays as it was, also where the change leaves the file's times as they were to the
+    // second, or the time of its bytes to the nanosecond.
     void aFileThatChangesWhileReadIsTold_data()
     {
         QTest::addColumn<FileChange>("change");
         QTest::newRow("rewritten in place with another game") << FileChange::RewrittenInPlace;
+        QTest::newRow("rewritten in place, its time put back") << FileChange::RewrittenKeepingItsTime;
+        QTest::newRow("rewritten in place within one second") << FileChange::RewrittenWithinOneSecond;
         QTest::newRow("cut short") << FileChange::CutShort;
         QTest::newRow("grown by another game") << FileChange::Grown;
     }
@@ -512,17 +530,29 @@ private slots:
         save(other, file);
         play(other, 8, 2);
         save(other, second);
+        const QByteArray firstGame = contentOf(file);
         const QByteArray secondGame = contentOf(second);
-        QCOMPARE(secondGame.size(), contentOf(file).size());
+        QCOMPARE(secondGame.size(), firstGame.size());
 
         play(game(), SavedSeconds);
         game().clickOn(QStringLiteral("lblPlay"));
         const QStringList before = playerView(game());
-        const ChangingFile changing(file.toStdString(), change, secondGame.toStdString());
-        QVERIFY(changing.ready());
-
-        load(game(), file);
-        QVERIFY(changing.changedBetweenReads());
+        // A change to be kept within one second is made again from the start, when the clock
+        // passes into the next second meanwhile.
+        constexpr int Attempts = 20;
+        for (int attempt = 1;; ++attempt) {
+            const ChangingFile changing(file.toStdString(), change, secondGame.toStdString());
+            QVERIFY(changing.ready());
+            load(game(), file);
+            if (!changing.crossedASecond()) {
+                QVERIFY(changing.changedBetweenReads());
+                break;
+            }
+            QVERIFY2(attempt < Attempts,
+                     "The clock passed into the next second at every attempt to change the file within one.");
+            writeFile(file, firstGame);
+            game().messages.clear();
+        }
         QCOMPARE(
             game().messages,
             QStringList{

@@ -3,6 +3,7 @@
 // refused without waiting on them, also when the path changes after it was looked at, the size
 // limit held against a source that never ends, and the rule that joins a file's fields.
 
+#include "failingsync.h"
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "namedpipe.h"
@@ -253,13 +254,16 @@ private slots:
     }
 
     // A save that fails at any byte of its line, on a full disk or over the limit of a file's
-    // size, leaves no torn line for the next save to go on from: an existing file keeps its
-    // bytes, and a file the save made is gone again, not the link that led to it.
+    // size, or at the sync after it, where a file system that writes late tells of a full or
+    // failing disk, leaves no torn line for the next save to go on from: an existing file keeps
+    // its bytes, and a file the save made is gone again, not the link that led to it.
     void aLineCutShortLeavesTheFileAsItWas_data()
     {
         QTest::addColumn<QByteArray>("before"); // "-": no such file yet
         QTest::addColumn<bool>("link");         // the path a link to the file
         QTest::addColumn<int>("fitting");       // bytes of the line that fit
+        QTest::addColumn<int>("syncError");     // how the sync fails; 0: it does not
+        QTest::addColumn<QByteArray>("reason");
 
         const struct {
             const char* name;
@@ -273,15 +277,20 @@ private slots:
         const struct {
             const char* name;
             qsizetype fitting;
+            int syncError;
         } cuts[] = {
-            {"the opening quote", 0},
-            {"the middle", RecordLine.size() / 2},
-            {"the CR", RecordLine.size() - 2},
-            {"the LF", RecordLine.size() - 1},
+            {"cut at the opening quote", 0, 0},
+            {"cut at the middle", RecordLine.size() / 2, 0},
+            {"cut at the CR", RecordLine.size() - 2, 0},
+            {"cut at the LF", RecordLine.size() - 1, 0},
+            {"its sync failing with EIO", RecordLine.size(), EIO},
+            {"its sync failing with ENOSPC", RecordLine.size(), ENOSPC},
         };
         for (const auto& file : files) {
             for (const auto& cut : cuts) {
-                QTest::addRow("%s, cut at %s", file.name, cut.name) << file.before << file.link << int(cut.fitting);
+                QTest::addRow("%s, %s", file.name, cut.name)
+                    << file.before << file.link << int(cut.fitting) << cut.syncError
+                    << reasonOf(cut.syncError != 0 ? cut.syncError : EFBIG);
             }
         }
     }
@@ -291,14 +300,20 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(bool, link);
         QFETCH(int, fitting);
+        QFETCH(int, syncError);
+        QFETCH(QByteArray, reason);
 
         const QString path = m_folder->filePath(QStringLiteral("games.txt"));
         const QString file = makeFile(path, before, link);
         const bool existed = before != "-";
         const QStringList names = namesIn(m_folder->path());
 
+        // The child the save runs in takes the failing sync with it.
+        std::optional<FailingSync> failingSync;
+        if (syncError != 0)
+            failingSync.emplace(syncError);
         const rlim_t limit = rlim_t(existed ? before.size() : 0) + rlim_t(fitting);
-        QCOMPARE(appendInChild(path.toStdString(), Record, limit).value_or("(not told)"), reasonOf(EFBIG));
+        QCOMPARE(appendInChild(path.toStdString(), Record, limit).value_or("(not told)"), reason);
         QCOMPARE(namesIn(m_folder->path()), names);
         if (existed)
             QCOMPARE(contentOf(file), before);

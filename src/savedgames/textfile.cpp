@@ -179,6 +179,12 @@ ReadAt& readAtForTests()
     return read;
 }
 
+SyncFile& syncForTests()
+{
+    static SyncFile sync;
+    return sync;
+}
+
 // ---- Joining the fields ------------------------------------------------------------------
 
 // What a byte is to the joining.
@@ -311,8 +317,11 @@ FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view
         failed = writeQuotedLine(descriptor, text);
     // A file system that writes late tells of a full disk here, while the line can still be
     // taken back; once this succeeded, the line is stored.
-    if (!failed && ::fsync(descriptor) != 0)
-        failed = failure(errno);
+    if (!failed) {
+        const SyncFile& sync = syncForTests();
+        if ((sync ? sync(descriptor) : ::fsync(descriptor)) != 0)
+            failed = failure(errno);
+    }
     if (failed) {
         // Through the descriptor, never by the path, which may name another file by now.
         if (length)
@@ -434,6 +443,11 @@ void setReadAtForTests(ReadAt read)
 void setBetweenLookAndOpenForTests(std::function<void()> run)
 {
     betweenLookAndOpenForTests() = std::move(run);
+}
+
+void setSyncForTests(SyncFile sync)
+{
+    syncForTests() = std::move(sync);
 }
 
 std::size_t joinFields(char* bytes, std::size_t size, JoinState& joinState)

@@ -91,6 +91,12 @@ void setReadAtForTests(ReadAt read);
 // test may change the path there as another program could. Nothing in the game sets it.
 void setBetweenLookAndOpenForTests(std::function<void()> run);
 
+// Test seam: while set, appendQuotedLine syncs its file through this in place of fsync(2), so that
+// a test may have the disk tell only there that it could not store the line. Nothing in the game
+// sets it.
+using SyncFile = std::function<int(int descriptor)>;
+void setSyncForTests(SyncFile sync);
+
 // Where the joining of a file's fields stands between two chunks of its bytes.
 enum class JoinState : unsigned char { FieldStart, Unquoted, Quoted, AfterQuotes };
 
