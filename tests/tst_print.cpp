@@ -4,6 +4,7 @@
 // and why a print failed; a document named after the game before the print dialog opens.
 // Pages are read back as pixels: the grid is found from its ink, not from the painter's sums.
 
+#include "failingsync.h"
 #include "filecontent.h"
 #include "filesizelimit.h"
 #include "gamefixture.h"
@@ -619,22 +620,28 @@ void TestPrint::aPrintReplacesItsFileWhole()
 void TestPrint::aPrintThatFailsPartWayLeavesTheFileAsItWas_data()
 {
     QTest::addColumn<Before>("before");
-    QTest::addColumn<double>("share"); // of the printed file written when the limit is met
+    QTest::addColumn<double>("share");  // of the printed file written when the size limit is met; -1: no limit
+    QTest::addColumn<int>("syncError"); // what the disk tells at the sync; 0: nothing
+    QTest::addColumn<QString>("reason");
     for (const auto& [name, before] : {std::pair{"a new name", Before::Nothing}, std::pair{"a file", Before::File},
                                        std::pair{"a link to a file", Before::LinkToFile}}) {
-        QTest::addRow("%s, first byte", name) << before << 0.0;
-        QTest::addRow("%s, middle", name) << before << 0.5;
-        QTest::addRow("%s, last byte", name) << before << 1.0;
+        QTest::addRow("%s, first byte", name) << before << 0.0 << 0 << "File too large";
+        QTest::addRow("%s, middle", name) << before << 0.5 << 0 << "File too large";
+        QTest::addRow("%s, last byte", name) << before << 1.0 << 0 << "File too large";
+        QTest::addRow("%s, its sync failing", name) << before << -1.0 << EIO << "Input/output error";
     }
 }
 
-// Wherever the disk fills or the player's file-size limit is met, the chosen name keeps what it
-// held (a new name stays free), the player is told why in the system's words, and nothing written
-// for the print stays behind.
+// Wherever the disk fills or the player's file-size limit is met, and where the disk tells only at
+// the sync that it could not store the page, the chosen name keeps what it held (a new name stays
+// free), the player is told why in the system's words, and nothing written for the print stays
+// behind.
 void TestPrint::aPrintThatFailsPartWayLeavesTheFileAsItWas()
 {
     QFETCH(Before, before);
     QFETCH(double, share);
+    QFETCH(int, syncError);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const PuzzleSheet sheet = sheetFrom(SampleGivens, SampleEntries);
@@ -659,14 +666,18 @@ void TestPrint::aPrintThatFailsPartWayLeavesTheFileAsItWas()
     TestPrinter printer(chosen);
     PrintFailure failure;
     {
-        const FileSizeLimit limited(limit);
-        QVERIFY(limited.held());
+        std::optional<FileSizeLimit> limited;
+        if (share >= 0)
+            QVERIFY(limited.emplace(limit).held());
+        std::optional<FailingSync> failingSync;
+        if (syncError != 0)
+            failingSync.emplace(syncError);
         failure = printer.print(sheet);
     }
 
     QVERIFY(failure);
     QCOMPARE(failure->destination, QDir::toNativeSeparators(chosen));
-    QCOMPARE(failure->reason, QStringLiteral("File too large"));
+    QCOMPARE(failure->reason, reason);
     QCOMPARE(heldBy(chosen), held);
     QCOMPARE(namesIn(dir.path()), names);
 }

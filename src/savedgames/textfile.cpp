@@ -185,6 +185,14 @@ SyncFile& syncForTests()
     return sync;
 }
 
+// Stores what was written to the file on the disk: a file system that writes late tells of a full
+// disk only here.
+int syncToDisk(int descriptor)
+{
+    const SyncFile& sync = syncForTests();
+    return sync ? sync(descriptor) : ::fsync(descriptor);
+}
+
 // ---- Joining the fields ------------------------------------------------------------------
 
 // What a byte is to the joining.
@@ -317,11 +325,8 @@ FileFailure appendQuotedLine(const std::filesystem::path& path, std::string_view
         failed = writeQuotedLine(descriptor, text);
     // A file system that writes late tells of a full disk here, while the line can still be
     // taken back; once this succeeded, the line is stored.
-    if (!failed) {
-        const SyncFile& sync = syncForTests();
-        if ((sync ? sync(descriptor) : ::fsync(descriptor)) != 0)
-            failed = failure(errno);
-    }
+    if (!failed && syncToDisk(descriptor) != 0)
+        failed = failure(errno);
     if (failed) {
         // Through the descriptor, never by the path, which may name another file by now.
         if (length)
@@ -364,8 +369,8 @@ FileFailure replaceWholeFile(const std::filesystem::path& path, std::string_view
         failed = failure(errno);
     if (!failed)
         failed = writeAll(descriptor, bytes);
-    // A file system that writes late tells of a full disk here, before the old file is gone.
-    if (!failed && ::fsync(descriptor) != 0)
+    // Before the old file is gone, while the new one can still be given up.
+    if (!failed && syncToDisk(descriptor) != 0)
         failed = failure(errno);
     if (::close(descriptor) != 0 && !failed)
         failed = failure(errno);

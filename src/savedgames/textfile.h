@@ -91,9 +91,9 @@ void setReadAtForTests(ReadAt read);
 // test may change the path there as another program could. Nothing in the game sets it.
 void setBetweenLookAndOpenForTests(std::function<void()> run);
 
-// Test seam: while set, appendQuotedLine syncs its file through this in place of fsync(2), so that
-// a test may have the disk tell only there that it could not store the line. Nothing in the game
-// sets it.
+// Test seam: while set, appendQuotedLine and replaceWholeFile sync their files through this in
+// place of fsync(2), so that a test may have the disk tell only there that it could not store what
+// was written. Nothing in the game sets it.
 using SyncFile = std::function<int(int descriptor)>;
 void setSyncForTests(SyncFile sync);
 
