@@ -2,8 +2,9 @@
 # scripts/run asks the display's X server for the game before anything slow: unset, naming a
 # display where no X server answers (none runs there, a stopped one, another program on its
 # port) or one that turns this user away, it says so and ends with status 1, having installed and
-# built nothing; on a display that takes the game it goes on to set up, build and start it. It
-# runs here as a copy whose setup, build and game only note that they ran.
+# built nothing; on a display that takes the game it goes on to set up, build and start it, also
+# when started through symbolic links. It runs here as a copy whose setup, build and game only
+# note that they ran.
 #   run_display.sh SCRIPTS_DIR
 set -euo pipefail
 work=$(mktemp -d)
@@ -22,27 +23,33 @@ finish() {
 }
 trap finish EXIT
 
-mkdir -p "$work/scripts" "$work/build/src" "$work/cwd" "$work/home"
+mkdir -p "$work/scripts" "$work/build/src" "$work/cwd" "$work/home" "$work/elsewhere/"{bin,links}
 cp "$1/run" "$1/display-check" "$work/scripts/"
 steps=(scripts/setup scripts/build build/src/orvanel-sudoku)
 for step in "${steps[@]}"; do
   printf '#!/bin/sh\necho %s >>"%s"\n' "$step" "$work/ran" >"$work/$step"
   chmod +x "$work/$step"
 done
+# Links in a folder of their own, whose parent holds no scripts: by a name on PATH, relative, and
+# a link to a link.
+ln -s "$work/scripts/run" "$work/elsewhere/bin/orvanel-sudoku"
+ln -s ../../scripts/run "$work/elsewhere/links/relative"
+ln -s ../bin/orvanel-sudoku "$work/elsewhere/links/chain"
 # No cookie but where a row gives one.
 : >"$work/none"
 export XAUTHORITY="$work/none"
 
-# Runs the copy from $work/cwd with DISPLAY=$1
+# Runs the copy ($via: a path from $work/cwd, or a name on PATH) from $work/cwd with DISPLAY=$1
 # (none where $1 is "unset") and the variables after it, as env takes them; leaves its status,
 # its output and the steps it ran. A check that never ends fails at a minute.
+via="$work/scripts/run"
 run() {
   local display=$1
   shift
   if [ "$display" = unset ]; then set -- -u DISPLAY "$@"; else set -- "$@" DISPLAY="$display"; fi
   : >"$work/ran"
   status=0
-  (cd "$work/cwd" && timeout 60 env "$@" "$work/scripts/run") >"$work/out" 2>&1 || status=$?
+  (cd "$work/cwd" && timeout 60 env "$@" "$via") >"$work/out" 2>&1 || status=$?
   ran=$(paste -sd' ' "$work/ran")
 }
 fail() {
@@ -66,7 +73,7 @@ refused() {
 # scripts/run with DISPLAY=$1 (and the variables after it) must go on to set up, build and start
 # the game.
 accepted() {
-  label="DISPLAY=$*"
+  label="DISPLAY=$* through $via"
   label=${label//"$work/"/}
   run "$@"
   [ "$status" -eq 0 ] || fail "status $status"
@@ -181,6 +188,13 @@ live_server=$server
 for display in ":$live" ":$live.0" "unix/:$live" "127.0.0.1:$live.0"; do
   accepted "$display"
 done
+# Started through the links, from a folder of its own.
+via=orvanel-sudoku
+accepted ":$live" PATH="$work/elsewhere/bin:/usr/bin:/bin"
+for via in ../elsewhere/links/relative "$work/elsewhere/links/chain"; do
+  accepted ":$live"
+done
+via="$work/scripts/run"
 
 # A server on one socket alone. One without the abstract socket is started on a held display: it
 # would pick one another server has, and replace that server's file socket.
