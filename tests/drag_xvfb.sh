@@ -18,7 +18,7 @@ game="$1"
 key_points="$2"
 pictures="$3"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$4" identify
+source "$(dirname "$(readlink -f "$0")")/xvfb_session.sh" 1024x768 "$4" identify
 
 # The colour the picture file $1, standing at $3 ("x,y") in its window, shows at the window's
 # point $2, RRGGBB as the window's are read.

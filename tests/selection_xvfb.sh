@@ -11,7 +11,7 @@ set -euo pipefail
 game="$1"
 key_points="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 "$3"
+source "$(dirname "$(readlink -f "$0")")/xvfb_session.sh" 1024x768 "$3"
 
 # Started in the work folder, where the dialogs open, so that the player types bare names.
 start_game sh -c 'cd "$1" && exec "$2"' sh "$work" "$(realpath "$game")"

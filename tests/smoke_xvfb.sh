@@ -10,7 +10,7 @@ set -euo pipefail
 game="$1"
 key_points="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1024x768 none
+source "$(dirname "$(readlink -f "$0")")/xvfb_session.sh" 1024x768 none
 
 alone="$work/alone"
 mkdir "$alone"

@@ -10,7 +10,7 @@ set -euo pipefail
 game="$1"
 key_points="$2"
 script_arguments=("$@")
-source "$(dirname "$0")/xvfb_session.sh" 1280x1024 "$3" xprop
+source "$(dirname "$(readlink -f "$0")")/xvfb_session.sh" 1280x1024 "$3" xprop
 
 # Design pixels are two screen pixels each.
 export QT_SCALE_FACTOR=2
