@@ -513,6 +513,20 @@ void TestPrint::pdfHoldsOnePage()
 
 enum class Made { Nothing, Folder, File, Pipe };
 
+// Makes what `made` names at the path; the pipe, where that is what it made.
+std::optional<NamedPipe> makeAt(Made made, const QString& path)
+{
+    std::optional<NamedPipe> pipe = namedPipeIf(made == Made::Pipe, path);
+    [&] {
+        QVERIFY(!pipe || pipe->made());
+        if (made == Made::Folder)
+            QVERIFY(QDir().mkdir(path));
+        if (made == Made::File)
+            writeFile(path, "an earlier page");
+    }();
+    return pipe;
+}
+
 void TestPrint::aFileThatCannotBeWrittenSaysWhy_data()
 {
     QTest::addColumn<QString>("file");   // under a fresh folder unless absolute
@@ -542,14 +556,9 @@ void TestPrint::aFileThatCannotBeWrittenSaysWhy()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString where = QDir::isAbsolutePath(file) ? file : dir.filePath(file);
-    std::optional<NamedPipe> pipe = namedPipeIf(made == Made::Pipe, dir.filePath(madeAt));
-    QVERIFY(!pipe || pipe->made());
-    if (made == Made::Folder)
-        QVERIFY(QDir(dir.path()).mkdir(madeAt));
-    if (made == Made::File) {
-        QFile notes(dir.filePath(madeAt));
-        QVERIFY(notes.open(QIODevice::WriteOnly));
-    }
+    std::optional<NamedPipe> pipe = makeAt(made, dir.filePath(madeAt));
+    if (QTest::currentTestFailed())
+        return;
     const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     TestPrinter printer(where);
@@ -712,12 +721,9 @@ void TestPrint::thePrintDialogNeverWaitsOnAName()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = QDir::isAbsolutePath(name) ? name : dir.filePath(name);
-    std::optional<NamedPipe> pipe = namedPipeIf(made == Made::Pipe, path);
-    QVERIFY(!pipe || pipe->made());
-    if (made == Made::Folder)
-        QVERIFY(QDir().mkdir(path));
-    if (made == Made::File)
-        writeFile(path, "an earlier page");
+    std::optional<NamedPipe> pipe = makeAt(made, path);
+    if (QTest::currentTestFailed())
+        return;
     const std::optional<QByteArray> held = made == Made::File ? heldBy(path) : std::nullopt;
 
     DialogAnswers answers;
