@@ -12,7 +12,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -20,7 +19,6 @@
 class Board;
 class Checking;
 class Clock;
-class HotLabel;
 class HoverPictures;
 class LevelMenu;
 class NewGame;
@@ -50,9 +48,7 @@ public:
     LevelMenu& levelMenu() const { return *m_levelMenu; }
     Board& board() const { return *m_board; }
     NewGame& newGame() const { return *m_newGame; }
-    NumberPad& numberPad() const { return *m_numberPad; }
     Checking& checking() const { return *m_checking; }
-    SavedGames& savedGames() const { return *m_savedGames; }
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
