@@ -70,8 +70,8 @@ private:
     void buildSquareInputBoxes();
 
     void buildShell();
-    // The window's controls by object name. Filed with std::hash, not in a QHash: Qt 6.4's seeded
-    // hash of a short string measured some 20 times slower, and there are 300 names to file.
+    // The window's controls by object name, filed with std::hash: Qt 6.4's seeded qHash of a short
+    // string is some 20 times slower, and there are 300 names to file.
     using ControlMap = std::unordered_map<QString, QWidget*>;
     ControlMap controlsByName() const;
     static QWidget* controlNamed(const ControlMap& controls, const QString& name);
