@@ -52,8 +52,8 @@ highlighted() {
 }
 
 # Answers the dialog named $1, opened by a click at $2, with the name $3 in the work folder.
-# (Whole paths typed into a dialog on a busy machine went astray now and then: taken through
-# the folders on the way, the dialog stopped in one.)
+# (A whole path typed into a dialog on a busy machine can go astray: taken through the folders
+# on the way, the dialog may stop in one.)
 use_dialog() {
   local dialog
   click "$2"

@@ -427,7 +427,7 @@ private slots:
         atTheEnd.squares[slot(1)] = {"", true};
         QTest::newRow("a label at the end of the text") << QByteArray("\"Game:1:\"") << atTheEnd;
 
-        // The file that froze the game for seconds: every search met "1" at every place.
+        // Every search meets "1" at every place: a reader that compares place by place takes seconds.
         LoadedGame crafted = nothingFound();
         crafted.elapsedSeconds = 4321;
         QTest::newRow("Game:, 1 MiB of 1, a time")

@@ -18,8 +18,8 @@ bool pack(const QString& from, const QString& to)
         std::fprintf(stderr, "%s: %s\n", qPrintable(from), qPrintable(reader.errorString()));
         return false;
     }
-    // Qt gives a PNG as RGB32 or ARGB32; those are kept, so the game shows what it showed when
-    // it read the PNG itself.
+    // Qt gives a PNG as RGB32 or ARGB32; those are kept, so the game shows exactly what Qt would
+    // decode from the PNG.
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
 

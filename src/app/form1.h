@@ -12,7 +12,6 @@
 
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -20,7 +19,6 @@
 class Board;
 class Checking;
 class Clock;
-class HotLabel;
 class HoverPictures;
 class LevelMenu;
 class NewGame;
@@ -50,9 +48,7 @@ public:
     LevelMenu& levelMenu() const { return *m_levelMenu; }
     Board& board() const { return *m_board; }
     NewGame& newGame() const { return *m_newGame; }
-    NumberPad& numberPad() const { return *m_numberPad; }
     Checking& checking() const { return *m_checking; }
-    SavedGames& savedGames() const { return *m_savedGames; }
     Solution& solution() { return m_solution; }
     AboutWindow* aboutWindow() const { return m_about.window(); }
 
@@ -74,8 +70,8 @@ private:
     void buildSquareInputBoxes();
 
     void buildShell();
-    // The window's controls by object name. Filed with std::hash, not in a QHash: Qt 6.4's seeded
-    // hash of a short string measured some 20 times slower, and there are 300 names to file.
+    // The window's controls by object name, filed with std::hash: Qt 6.4's seeded qHash of a short
+    // string is some 20 times slower, and there are 300 names to file.
     using ControlMap = std::unordered_map<QString, QWidget*>;
     ControlMap controlsByName() const;
     static QWidget* controlNamed(const ControlMap& controls, const QString& name);

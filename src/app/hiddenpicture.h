@@ -21,8 +21,6 @@ class HiddenPicture : public QObject {
 public:
     HiddenPicture(QWidget* form, Board& board);
 
-    HotLabel* picture() const { return m_picture; } // imgBrisko
-
 private:
     // Runs before the centre square's own key-press step.
     void Ruta41_KeyPress(std::int16_t keyAscii);
@@ -31,6 +29,6 @@ private:
     void imgBrisko_DblClick();
 
     Board& m_board;
-    HotLabel* m_picture = nullptr;
-    QString m_keyHistory; // KeyHistory
+    HotLabel* m_picture = nullptr; // imgBrisko
+    QString m_keyHistory;          // KeyHistory
 };

@@ -17,16 +17,13 @@ class PencilPointer : public QObject {
 public:
     PencilPointer(QWidget* form, Board& board);
 
-    QCheckBox* box() const { return m_box; }        // chkPencil
-    HotLabel* caption() const { return m_caption; } // Label2
-
 private:
     // Runs whenever the box's value changes, by the player or from code.
     void chkPencil_Click();
     void Label2_Click();
 
     Board& m_board;
-    QCheckBox* m_box = nullptr;
-    HotLabel* m_caption = nullptr;
+    QCheckBox* m_box = nullptr;      // chkPencil
+    HotLabel* m_caption = nullptr;   // Label2
     std::optional<QCursor> m_pencil; // read when the option is first ticked
 };

@@ -121,7 +121,7 @@ void registerGameFonts()
 {
     // Debian's fonts-wine ships Webdings outside fontconfig's path. Its Tahoma and MS Sans Serif
     // are left out on purpose: that Tahoma's bold has no more ink than its regular, and that
-    // MS Sans Serif is a bitmap face with no bold at all, so every bold caption came out thin.
+    // MS Sans Serif is a bitmap face with no bold at all, so a bold caption in either looks thin.
     const QString file = QStringLiteral("/usr/share/wine/fonts/webdings.ttf");
     if (!installed(Webdings) && QFile::exists(file))
         QFontDatabase::addApplicationFont(file);

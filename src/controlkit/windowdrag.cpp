@@ -6,12 +6,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-// The window is placed by the game itself, from each event's pointer position on the screen and
-// the point gripped at the press, with or without a window manager. Asking the window manager to
-// carry the window loses the grip by the first move, and an ask that meets a release already on
-// its way leaves the window stuck to the pointer with no button held. Each place is taken afresh
-// from the screen position, never from the window's last known place or a sum of moves, so quick
-// moves cannot add up to a drift while the window system is still moving the window.
+// The game places the window itself, at each event's pointer position on the screen less the
+// point gripped at the press, so a drag behaves the same with or without a window manager: a
+// move the window manager carries loses the grip by the first step, and one asked for while the
+// release is already on its way leaves the window stuck to the pointer with no button held. Each
+// place comes from the pointer's screen position alone: the window's own place lags while the
+// window system is still moving it, and a sum of moves would drift.
 WindowDrag::WindowDrag(QWidget* window, const Twips& stripPlace)
     : m_window(window)
     , m_strip(new HotLabel(window, "lblHandle", stripPlace))

@@ -19,8 +19,6 @@ public:
     // Builds the window's drag strip "lblHandle" at its place in the window design.
     WindowDrag(QWidget* window, const Twips& stripPlace);
 
-    HotLabel* strip() const { return m_strip; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,6 +1,5 @@
 #include "savedgames/qtfiledialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 

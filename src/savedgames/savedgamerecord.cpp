@@ -1,9 +1,9 @@
 #include "savedgames/savedgamerecord.h"
 
+#include "savedgames/bytewords.h"
 #include "savedgames/textfile.h"
 
 #include <algorithm>
-#include <bit>
 #include <bitset>
 #include <charconv>
 #include <cstring>
@@ -48,39 +48,7 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// ---- Eight bytes at once, as one word --------------------------------------------------------
-
-static_assert(std::endian::native == std::endian::little, "a word's first byte is its lowest");
-
-using Word = std::uint64_t;
-constexpr Word EachByte = 0x0101010101010101;
-constexpr Word LowBits = 0x7f7f7f7f7f7f7f7f;
-constexpr Word HighBits = ~LowBits;
-constexpr std::size_t WordSize = sizeof(Word);
-constexpr int BitsPerByte = 8;
-
-Word wordAt(const char* at)
-{
-    Word word;
-    std::memcpy(&word, at, WordSize);
-    return word;
-}
-
-// The high bit of every byte of the word that is c.
-Word bytesOf(Word word, char c)
-{
-    const Word x = word ^ (EachByte * std::uint8_t(c));
-    return ~(((x & LowBits) + LowBits) | x | LowBits);
-}
-
-// The high bit of every byte of the word that is a digit: no carry crosses a byte here.
-Word digitsOf(Word word)
-{
-    const Word low = word & LowBits;
-    const Word fromZero = low + EachByte * (0x80 - '0');
-    const Word beyondNine = low + EachByte * (0x80 - '9' - 1);
-    return fromZero & ~beyondNine & ~word & HighBits;
-}
+// ---- Searches, eight bytes at once -----------------------------------------------------------
 
 // Calls visit(c) for every colon c in [from, to) of the text with a digit right before it, until
 // it returns false: the places where a cell label may end. A run of colons or of digits is passed
@@ -92,7 +60,7 @@ void forEachColonAfterDigit(const char* text, std::size_t from, std::size_t to, 
     for (; at + WordSize <= to; at += WordSize) {
         Word ends = bytesOf(wordAt(text + at), ':') & digitsOf(wordAt(text + at - 1));
         for (; ends != 0; ends &= ends - 1) {
-            if (!visit(at + std::size_t(std::countr_zero(ends)) / BitsPerByte))
+            if (!visit(at + firstMarked(ends)))
                 return;
         }
     }
@@ -117,7 +85,7 @@ std::size_t findIn(const char* text, std::size_t from, std::size_t end, std::str
         for (std::size_t k = 1; k < last && starts != 0; ++k)
             starts &= bytesOf(wordAt(text + at + k), marker[k]);
         if (starts != 0)
-            return at + std::size_t(std::countr_zero(starts)) / BitsPerByte;
+            return at + firstMarked(starts);
     }
     for (; at < stop; ++at) {
         if (std::string_view(text + at, marker.size()) == marker)

@@ -1,8 +1,9 @@
 #include "savedgames/textfile.h"
 
+#include "savedgames/bytewords.h"
+
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -248,25 +249,6 @@ constexpr std::array<std::uint32_t, 3> Steps = [] {
     }
     return steps;
 }();
-
-// Eight bytes at once, as one word.
-using Word = std::uint64_t;
-constexpr Word EachByte = 0x0101010101010101;
-constexpr Word LowBits = 0x7f7f7f7f7f7f7f7f;
-
-Word wordAt(const char* at)
-{
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// The high bit of every byte of the word that is c.
-Word bytesOf(Word word, char c)
-{
-    const Word x = word ^ (EachByte * std::uint8_t(c));
-    return ~(((x & LowBits) + LowBits) | x | LowBits);
-}
 
 // Bytes are taken in blocks: one that holds no separator, or no quote, is taken in one go.
 constexpr std::size_t Block = 32;

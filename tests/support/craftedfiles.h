@@ -47,7 +47,7 @@ inline std::vector<CraftedShape> craftedShapes()
     using crafted::savedGame;
     const std::string down = labels(SquareCount, 1, "5");
     return {
-        // The file that froze the game for seconds: every search met "1" at every place.
+        // Every search meets "1" at every place: a reader that compares place by place takes seconds.
         {"game_ones_time", "Game:", "1", "Time=4321%"},
         // Dense cell labels, which hold labels inside labels.
         {"label_1", "", "1:", ""},
