@@ -587,10 +587,14 @@ enum class Before { Nothing, File, LinkToFile, LinkToNothing };
 void TestPrint::aPrintReplacesItsFileWhole_data()
 {
     QTest::addColumn<Before>("before");
-    QTest::newRow("a new name") << Before::Nothing;
-    QTest::newRow("a file") << Before::File;
-    QTest::newRow("a link to a file") << Before::LinkToFile;
-    QTest::newRow("a link to nothing") << Before::LinkToNothing;
+    QTest::addColumn<QString>("name");
+    const QString usual = QStringLiteral("puzzle.pdf");
+    QTest::newRow("a new name") << Before::Nothing << usual;
+    QTest::newRow("a file") << Before::File << usual;
+    QTest::newRow("a link to a file") << Before::LinkToFile << usual;
+    QTest::newRow("a link to nothing") << Before::LinkToNothing << usual;
+    // As long as a name may be (255 bytes): the file written first, beside it, needs one too.
+    QTest::newRow("a file of the longest name") << Before::File << QString(251, QLatin1Char('p')) + ".pdf";
 }
 
 // A print puts the whole page where the player chose and nothing else beside it: a file printed
@@ -598,9 +602,10 @@ void TestPrint::aPrintReplacesItsFileWhole_data()
 void TestPrint::aPrintReplacesItsFileWhole()
 {
     QFETCH(Before, before);
+    QFETCH(QString, name);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString chosen = dir.filePath(QStringLiteral("puzzle.pdf"));
+    const QString chosen = dir.filePath(name);
     const QString target = dir.filePath(QStringLiteral("target.pdf"));
     const bool linked = before == Before::LinkToFile || before == Before::LinkToNothing;
     if (linked)
@@ -618,7 +623,7 @@ void TestPrint::aPrintReplacesItsFileWhole()
     QVERIFY2(!failure, qPrintable(failure ? failure->reason : QString()));
     QCOMPARE(pageObjects(contentOf(file)), 1);
     QCOMPARE(QFileInfo(chosen).isSymLink(), linked);
-    QStringList names{QStringLiteral("puzzle.pdf")};
+    QStringList names{name};
     if (linked)
         names << QStringLiteral("target.pdf");
     QCOMPARE(namesIn(dir.path()), names);

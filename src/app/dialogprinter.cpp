@@ -36,6 +36,9 @@ bool refuseIrregularFiles(QPrintDialog& dialog)
                 return;
             }
         }
+        // The dialog's own look, by the name Qt gives it (the print tests fail where a version of
+        // Qt names it otherwise); without it the name is taken as it is, and the print itself
+        // refuses what it must.
         if (!QMetaObject::invokeMethod(&dialog, "_q_checkFields"))
             dialog.accept();
     });

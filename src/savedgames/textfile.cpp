@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -155,17 +154,20 @@ std::optional<std::filesystem::path> linkedFile(std::filesystem::path path)
     return std::nullopt;
 }
 
-// Makes a new, empty file beside `path`, named after it and not named by anyone else, with the
-// permissions any new file gets; `made` names it.
+// Makes a new, empty file beside `path`, with the permissions any new file gets; `made` names it.
+// The name is the file's own, hidden and numbered, where that fits, so that one left behind by a
+// crash tells whose it was.
 int makeFileBeside(const std::filesystem::path& path, std::filesystem::path& made)
 {
-    static std::uint64_t count = 0;
+    // What a name may take of the file's own name: the rest of NAME_MAX (255) is left for the
+    // dot and the process and attempt numbers.
+    constexpr std::size_t OwnNameRoom = 200;
+    static unsigned count = 0;
+    const std::string name = path.filename().string();
+    const std::string own = name.size() <= OwnNameRoom ? name : std::string();
     for (int attempt = 0; attempt < OpenAttempts; ++attempt) {
-        const std::uint64_t mark = (std::uint64_t(::getpid()) << 32) ^ (++count * 0x9E3779B97F4A7C15u);
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(mark));
         made = path;
-        made.replace_filename("." + path.filename().string() + suffix);
+        made.replace_filename("." + own + "." + std::to_string(::getpid()) + "-" + std::to_string(++count));
         const int descriptor = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | OpenFlags, NewFileMode);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
